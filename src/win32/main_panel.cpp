@@ -217,6 +217,7 @@ LRESULT MainPanel::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lP
             if (wParam) DestroyWindow(window_);
             return 0;
         case WM_DESTROY:
+            destroying_ = true;
             listener_->onDestroying();
             trayIcon_.remove();
             PostQuitMessage(0);

@@ -20,7 +20,8 @@ class PanelListener {
 public:
     virtual void onCommand(int commandId) = 0;
     virtual void onTimer(UINT_PTR timerId) = 0;
-    virtual void onLeftButtonPressed(Point screen, DWORD time) = 0;
+    // The mouse hook recorded a press of the left button.
+    virtual void onLeftButtonPressed() = 0;
     virtual void onActivated() = 0;
     virtual void onTrayEvent(shell::TrayEvent event) = 0;
     // The pointer moved over the panel or one of its controls.
@@ -63,6 +64,8 @@ public:
     void popUpCommandMenu(Point screen);
 
     HWND hwnd() const { return window_; }
+    // The window exists and its destruction has not begun.
+    bool isOpen() const { return window_ != nullptr && !destroying_; }
     HMENU menuBar() const { return menuBar_; }
     HACCEL accelerators() const { return accelerators_; }
     HFONT font() const { return font_; }
@@ -83,6 +86,8 @@ private:
 
     PanelListener* listener_ = nullptr;
     HWND window_ = nullptr;
+    // From WM_DESTROY on: the shut-down has run and the window is going.
+    bool destroying_ = false;
     HWND tree_ = nullptr;
     HWND splitter_ = nullptr;
     HWND infoBox_ = nullptr;
