@@ -20,8 +20,8 @@
 #include "fakes/fake_desktop.h"
 #include "fakes/fake_hint_popup_view.h"
 #include "fakes/fake_keyboard_hook.h"
-#include "fakes/fake_mouse_hook.h"
 #include "fakes/fake_messages.h"
+#include "fakes/fake_mouse_hook.h"
 #include "fakes/fake_panel_view.h"
 #include "fakes/fake_text_codec.h"
 #include "fakes/temp_dir.h"
@@ -100,7 +100,7 @@ struct HintsWorld {
         desktop.caret = {500, 300};
         desktop.clientOrigins[editor] = {400, 200};
         panel.checks[kCaretTrackingItem] = true;
-        editorLink.leftButtonPressed(desktop.spotOf(editor), clock.tickCount());
+        editorLink.leftButtonPressed(desktop.pressOn(editor, clock.tickCount()));
         hints.loadPopup();
     }
     void press(int key) {

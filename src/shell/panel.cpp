@@ -1,6 +1,7 @@
 #include "shell/panel.h"
 
 #include <optional>
+#include <utility>
 
 #include "hints/hint_words_file.h"
 #include "shell/about_window.h"
@@ -117,9 +118,12 @@ bool Panel::startUp() {
     model_.setObserver(&mirror_);
     mirror_.rebuild();
     // The presses and the timers start with the running panel: no tick can
-    // meet a library that failed to open. Without the hook no editor can be
-    // chosen; the user learns that when a delivery finds no target.
-    mouseHook_.install();
+    // meet a library that failed to open. Without the hook the tracking tick
+    // reads the button itself, and the user is told what that misses.
+    if (!mouseHook_.install()) {
+        editorLink_.tracker().pollLeftButton();
+        lifecycle_.addNotice(editor_link::kButtonPollNotice);
+    }
     for (const TimerDesign& design : kPanelTimers) timer(design.timer).setPeriod(design.period);
     showNotices();
     panel_.show();
@@ -170,8 +174,8 @@ void Panel::onTimer(PanelTimer which) {
     }
 }
 
-void Panel::onLeftButtonPressed(Point screen, std::uint32_t time) {
-    editorLink_.leftButtonPressed(screen, time);
+void Panel::onLeftButtonPressed(ButtonPress press) {
+    editorLink_.leftButtonPressed(std::move(press));
 }
 
 KeyVerdict Panel::onKey(const KeyEvent& event) {

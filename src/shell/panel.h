@@ -88,8 +88,8 @@ public:
     bool handles(MenuCommand command) const;
     void onMenuCommand(MenuCommand command);
     void onTimer(PanelTimer timer);
-    // The mouse hook saw the left button go down, at `time` on the system's millisecond counter.
-    void onLeftButtonPressed(Point screen, std::uint32_t time);
+    // The mouse hook saw the left button go down.
+    void onLeftButtonPressed(ButtonPress press);
     // The keyboard hook's call for every key event on the desktop.
     KeyVerdict onKey(const KeyEvent& event);
     void onActivated();

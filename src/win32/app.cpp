@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace quorvane::win32 {
 
@@ -94,8 +95,10 @@ void App::onTimer(UINT_PTR timerId) {
     if (const auto which = timerFromId(timerId)) parts_->core.onTimer(*which);
 }
 
-void App::onLeftButtonPressed(Point screen, DWORD time) {
-    if (parts_) parts_->core.onLeftButtonPressed(screen, time);
+void App::onLeftButtonPressed() {
+    if (!parts_) return;
+    for (ButtonPress& press : parts_->mouseHook.takePresses())
+        parts_->core.onLeftButtonPressed(std::move(press));
 }
 
 void App::onActivated() {

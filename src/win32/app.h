@@ -47,7 +47,7 @@ private:
     // PanelListener
     void onCommand(int commandId) override;
     void onTimer(UINT_PTR timerId) override;
-    void onLeftButtonPressed(Point screen, DWORD time) override;
+    void onLeftButtonPressed() override;
     void onActivated() override;
     void onTrayEvent(shell::TrayEvent event) override;
     void onPointerOver() override;

@@ -8,8 +8,8 @@
 #include "win32/themed_border.h"
 #include "win32/ui_font.h"
 #include "win32/win_dpi.h"
-#include "win32/win_text.h"
 #include "win32/win_mouse_hook.h"
+#include "win32/win_text.h"
 #include "win32/window_class.h"
 
 namespace quorvane::win32 {
@@ -159,8 +159,7 @@ LRESULT MainPanel::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lP
             listener_->onTimer(wParam);
             return 0;
         case kLeftButtonPressedMessage:
-            listener_->onLeftButtonPressed({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))},
-                                           static_cast<DWORD>(wParam));
+            listener_->onLeftButtonPressed();
             return 0;
         case WM_ACTIVATE:
             if (LOWORD(wParam) == WA_INACTIVE) {

@@ -44,7 +44,7 @@ struct World {
 
     void clickInto(WindowHandle window) {
         clock.advance(kTrackingGateMs);
-        link.leftButtonPressed(desktop.spotOf(window), clock.tickCount());
+        link.leftButtonPressed(desktop.pressOn(window, clock.tickCount()));
         link.onTrackingTick();
     }
     // Runs `action` `ms` from now, on the panel's thread, like a user event.

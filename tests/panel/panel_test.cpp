@@ -121,6 +121,24 @@ TEST(PanelEvents, ThePressTheHookSawChoosesTheEditorThatReceivesText) {
     EXPECT_THAT(w.clipboard.pastes, ::testing::ElementsAre("if()\r\n{\r\n\t\r\n}\r\n"));
 }
 
+// The system refused the mouse hook: the tracking tick reads the button
+// itself, and the info box says once what that may miss.
+TEST(PanelEvents, WithoutTheMouseHookTheTickReadsTheButtonAndTheInfoBoxSaysSo) {
+    PanelWorld w;
+    w.mouseHook.refuses = true;
+    ASSERT_TRUE(w.start());
+    EXPECT_EQ(w.infoBox.text, editor_link::kButtonPollNotice);
+
+    w.desktop.cursor = w.desktop.spotOf(w.hostedEditor);
+    w.desktop.keysDown[vk::LeftButton] = true;
+    w.clock.advance(30);
+    w.desktop.keysDown[vk::LeftButton] = false;
+    w.menu(MenuCommand::ConditionIf);
+    w.settle();
+    EXPECT_TRUE(w.messages.shown.empty()) << "no word of a missing target";
+    EXPECT_THAT(w.clipboard.pastes, ::testing::ElementsAre("if()\r\n{\r\n\t\r\n}\r\n"));
+}
+
 // Every item of every menu either does what it says, or is listed here as
 // not built yet (and then does nothing at all).
 TEST(PanelMenus, EveryMenuCommandReachesItsFeature) {
