@@ -304,7 +304,8 @@ TEST(TextDelivery, AClipboardHeldByAnotherProgramIsNeverPastedThroughUnsaved) {
         {"held for every save", kClipboardSaveAttempts, false, false, kClipboardSaveAttempts},
         {"saved, then held for the offer", 0, true, false, 1},
     };
-    const ClipboardSnapshot users = FakeClipboard::holding({FakeClipboard::format(FakeClipboard::kText, "user")});
+    const ClipboardSnapshot users =
+        FakeClipboard::holding({FakeClipboard::format(FakeClipboard::kText, "user")});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         World w;
