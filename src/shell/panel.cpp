@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "hints/hint_words_file.h"
+#include "platform/utf8_path.h"
 #include "shell/about_window.h"
 #include "tree/tree_loader.h"
 
@@ -65,6 +66,9 @@ void Panel::connectSeams(const PanelPlatform& platform) {
     seams.installKeyboardWatcher = [this] { typingHints_.installKeyboardWatcher(); };
     seams.removeKeyboardWatcher = [this] { typingHints_.removeKeyboardWatcher(); };
     seams.destroyHintPopup = [this] { typingHints_.destroyPopup(); };
+    lifecycle_.settings().onFirstFailedWrite([this] {
+        descriptions_.setInfoText(settings::kSettingsNotSavedText + utf8Of(lifecycle_.settingsPath()));
+    });
 }
 
 void Panel::connectMenuCommands() {

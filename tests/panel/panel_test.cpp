@@ -139,6 +139,23 @@ TEST(PanelEvents, WithoutTheMouseHookTheTickReadsTheButtonAndTheInfoBoxSaysSo) {
     EXPECT_THAT(w.clipboard.pastes, ::testing::ElementsAre("if()\r\n{\r\n\t\r\n}\r\n"));
 }
 
+// The settings file cannot be written at all (here a folder stands in its
+// place). The changes take effect, and the user is told once.
+TEST(PanelEvents, ASettingsWriteThatFailsIsToldOnceInTheInfoBox) {
+    PanelWorld w;
+    std::filesystem::create_directory(w.settingsPath());
+    ASSERT_TRUE(w.start());
+    ASSERT_EQ(w.infoBox.text, std::nullopt);
+
+    w.panelView.setBounds({50, 50, 300, 560});
+    EXPECT_EQ(w.infoBox.text, settings::kSettingsNotSavedText + w.settingsPath().string());
+    w.infoBox.text.reset();
+    w.menu(MenuCommand::ToggleCursorTracking);
+    w.panelView.setBounds({50, 50, 310, 560});
+    EXPECT_EQ(w.infoBox.text, std::nullopt) << "once";
+    EXPECT_EQ(w.panelView.rect.width, 310);
+}
+
 // Every item of every menu either does what it says, or is listed here as
 // not built yet (and then does nothing at all).
 TEST(PanelMenus, EveryMenuCommandReachesItsFeature) {
