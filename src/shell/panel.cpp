@@ -212,6 +212,10 @@ void Panel::onPositionChanged() {
     if (lifecycle_.stage() == Lifecycle::Stage::Running) docking_.onPositionChanged();
 }
 
+ClientSize Panel::smallestClientSize() const {
+    return shell::smallestClientSize(places_, lifecycle_.scale());
+}
+
 void Panel::onSplitterDragged(int top) {
     places_ = layoutForSplitterAt(places_, clientHeight_, top);
     panel_.placeControls(places_);

@@ -98,6 +98,8 @@ public:
     void onClientResized(int width, int height);
     // The panel's outer rectangle moved.
     void onPositionChanged();
+    // The smallest client area the user may size the panel to, in pixels.
+    ClientSize smallestClientSize() const;
     // The user dragged the splitter bar; `top` is its new top in client pixels.
     void onSplitterDragged(int top);
     // The panel is now on a monitor of `dpi`; `suggested` is the outer

@@ -121,6 +121,12 @@ void App::onMoved() {
     if (parts_) parts_->core.onPositionChanged();
 }
 
+SIZE App::smallestClientSize() {
+    if (!parts_) return SIZE{0, 0};
+    const shell::ClientSize smallest = parts_->core.smallestClientSize();
+    return SIZE{smallest.width, smallest.height};
+}
+
 void App::onSplitterDragged(int top) {
     if (parts_) parts_->core.onSplitterDragged(top);
 }

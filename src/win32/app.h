@@ -53,6 +53,7 @@ private:
     void onPointerOver() override;
     void onClientResized(int width, int height) override;
     void onMoved() override;
+    SIZE smallestClientSize() override;
     void onSplitterDragged(int top) override;
     void onDpiChanged(int dpi, const Rect& suggested) override;
     std::optional<LRESULT> onTreeNotify(const NMHDR& header) override;

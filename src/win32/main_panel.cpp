@@ -2,6 +2,8 @@
 
 #include <richedit.h>
 
+#include <algorithm>
+
 #include "win32/panel_images.h"
 #include "win32/panel_menus.h"
 #include "win32/splitter_bar.h"
@@ -89,9 +91,11 @@ void MainPanel::createControls(HINSTANCE instance) {
         WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_EDITLABELS | TVS_SHOWSELALWAYS,
         kTreeId, places.tree);
     splitter_ = child(0, kSplitterClass, 0, kSplitterId, places.splitter);
-    infoBox_ = child(WS_EX_CLIENTEDGE, loadRichEditClass(),
-                     WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, kInfoBoxId,
-                     places.info);
+    // Read-only: it shows what the library holds, and typing there would be
+    // lost at the next selection; selecting and copying stay.
+    infoBox_ =
+        child(WS_EX_CLIENTEDGE, loadRichEditClass(),
+              WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY, kInfoBoxId, places.info);
 
     treeImages_ = createTreeImages();
     TreeView_SetImageList(tree_, treeImages_, TVSIL_NORMAL);
@@ -179,15 +183,27 @@ LRESULT MainPanel::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lP
         case WM_MOVE:
             listener_->onMoved();
             return 0;
-        case WM_GETMINMAXINFO:
+        case WM_GETMINMAXINFO: {
+            auto& limits = *reinterpret_cast<MINMAXINFO*>(lParam);
             // The system holds a window that is no popup to its smallest
             // tracking size even without a frame; the strip at an edge is
             // thinner than that.
             if ((GetWindowLongPtrW(window, GWL_STYLE) & WS_CAPTION) != WS_CAPTION) {
-                reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = POINT{1, 1};
+                limits.ptMinTrackSize = POINT{1, 1};
                 return 0;
             }
-            break;
+            // The frame and the menu bar as they are now: the bar takes
+            // another line when the panel is narrow enough to wrap it.
+            RECT outer{};
+            RECT client{};
+            if (!GetWindowRect(window, &outer) || !GetClientRect(window, &client)) break;
+            const SIZE smallest = listener_->smallestClientSize();
+            limits.ptMinTrackSize.x = std::max<LONG>(limits.ptMinTrackSize.x,
+                                                     smallest.cx + (outer.right - outer.left) - client.right);
+            limits.ptMinTrackSize.y = std::max<LONG>(
+                limits.ptMinTrackSize.y, smallest.cy + (outer.bottom - outer.top) - client.bottom);
+            return 0;
+        }
         case WM_DPICHANGED: {
             const UINT dpi = LOWORD(wParam);
             useControlsFontFor(dpi);

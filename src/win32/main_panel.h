@@ -29,6 +29,8 @@ public:
     virtual void onClientResized(int width, int height) = 0;
     // The panel's outer rectangle moved (WM_MOVE).
     virtual void onMoved() = 0;
+    // The smallest client area the user may size the panel to.
+    virtual SIZE smallestClientSize() = 0;
     // The splitter bar is being dragged; its new top in client pixels.
     virtual void onSplitterDragged(int top) = 0;
     // WM_DPICHANGED: the new DPI and the outer rectangle the system proposes.
