@@ -252,6 +252,18 @@ TEST_F(LibraryEditingTest, ALibraryIsBuiltFromThePanelUsedChangedAndPruned) {
     ASSERT_EQ(waitForOutline(expected), expected);
     EXPECT_EQ(tableRows(app().libraryPath(), "分类表", {"分类名"}).at(0), "文档");
 
+    // A command's deletion asks too, and Enter answers No.
+    ASSERT_TRUE(clickItem("MessageBoxA //消息框"));
+    pressKey(VK_DELETE);
+    const HWND kept = app().waitForMessageBox();
+    ASSERT_NE(kept, nullptr) << "deleted without a question";
+    EXPECT_EQ(readMessageBox(kept).text, "确定删除命令“MessageBoxA //消息框”吗?");
+    pressKey(VK_RETURN);
+    ASSERT_TRUE(waitForGone(kept));
+    ASSERT_EQ(waitForOutline(expected), expected);
+    EXPECT_EQ(tableRows(app().libraryPath(), "命令库", {"命令名"}),
+              (Rows{"CreateFile", "MessageBoxA", "CreateFile"}));
+
     // Deleted by its key, after the question: everything below goes, and
     // the command of the same name in the other category stays.
     ASSERT_TRUE(clickItem("窗口"));

@@ -241,6 +241,27 @@ TEST_F(TreeTest, ClickShowsTheDescriptionInTheInfoBox) {
     ASSERT_TRUE(app().closePanel());
 }
 
+// Typing into the info box would be lost at the next selection: it takes
+// none, and its text can still be selected and copied.
+TEST_F(TreeTest, TheInfoBoxTakesNoTypingAndItsTextIsCopied) {
+    ASSERT_NE(startWithLibrary("[xitong]\r\nkuozhanxiang=1\r\n"), nullptr);
+    const HWND box = infoBox();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(clickItem("push_back //追加"));
+    const std::string shown = "在末尾追加元素；it's O(1)";
+    ASSERT_TRUE(waitUntil([&] { return windowText(box) == shown; })) << windowText(box);
+    ASSERT_TRUE(setClipboardText("before"));
+
+    click(windowRect(box).center());
+    typeAscii("xyz");
+    pressChord({VK_CONTROL, 'A'});
+    pressChord({VK_CONTROL, 'C'});
+    EXPECT_TRUE(waitUntil([&] { return clipboardText() == gbk(shown); }))
+        << hexBytes(clipboardText().value_or("(no text)"));
+    EXPECT_EQ(windowText(box), shown);
+    ASSERT_TRUE(app().closePanel());
+}
+
 TEST_F(TreeTest, WithTheDescriptionWindowOpenAClickShowsTheDescriptionThere) {
     // Open at the last close: it comes back at the first activation.
     const HWND panel = startWithLibrary("[xitong]\r\nkuozhanxiang=1\r\n[shezhi]\r\n提示窗=真\r\n");
