@@ -1,6 +1,7 @@
 // The editor link end to end: which window receives the text, the message
 // without a target, and the user's clipboard around a paste.
 #include <string>
+#include <vector>
 
 #include "harness/delivery_driver.h"
 #include "harness/e2e_test.h"
@@ -173,25 +174,33 @@ TEST_F(DeliveryTest, TheEditorClickedLastReceivesTheTemplate) {
 
 // A quick click on a menu item of the panel that lies over an editor: the
 // press belongs to the menu, though the editor is under the point once the
-// menu has gone, and the editor is not chosen.
+// menu has gone, so the item's delivery finds no editor chosen.
 TEST_F(DeliveryTest, AClickOnAMenuItemOverAnEditorDoesNotChooseTheEditor) {
     const HWND panel = startPanel();
     ASSERT_NE(panel, nullptr);
     FakeIde& ide = startFakeIde();  // never clicked into
     ASSERT_TRUE(bringToFront(panel));
-    pressAlt('G');
-    const HWND menu = app().waitForPopupMenu();
-    ASSERT_NE(menu, nullptr) << "Alt+G opened no menu";
-    // The hosted editor comes under the open menu, as if it had been there.
-    const ScreenRect area = windowRect(menu);
+    // "插入(&C)", down to "循环", into it.
+    pressAlt('C');
+    ASSERT_NE(app().waitForPopupMenu(), nullptr) << "Alt+C opened no menu";
+    for (int i = 0; i < 4; ++i) pressKey(VK_DOWN);
+    pressKey(VK_RIGHT);
+    WindowMatch popups;
+    popups.processId = app().process().id();
+    popups.className = kPopupMenuClass;
+    std::vector<HWND> open;
+    ASSERT_TRUE(waitUntil([&] { return (open = topLevelWindows(popups)).size() == 2; }))
+        << "no submenu opened";
+    // The submenu is the one further right.
+    const HWND loops = windowRect(open[0]).left > windowRect(open[1]).left ? open[0] : open[1];
+    // The hosted editor comes under the open submenu, as if it had been there.
+    const ScreenRect area = windowRect(loops);
     const ScreenRect under{area.left - 20, area.top - 20, area.width + 40, area.height + 40};
     SetWindowPos(ide.wrapper(), HWND_TOP, under.left, under.top, under.width, under.height, SWP_NOACTIVATE);
     ASSERT_TRUE(waitUntil([&] { return windowRect(ide.wrapper()) == under; })) << windowRect(ide.wrapper());
 
-    // The middle of the menu is its third item, "命令提示", whatever the heights.
-    tap(area.center());
-    ASSERT_TRUE(waitForGone(menu));
-    insertWhile();
+    // Three eighths down its four equal items: "for".
+    tap({area.left + area.width / 2, area.top + area.height * 3 / 8});
     const HWND box = waitForDialog(app(), "信息：");
     ASSERT_NE(box, nullptr) << "no word of a missing target: the editor under the menu item was chosen";
     EXPECT_EQ(readMessageBox(box).text, "请先点击要操作的编程窗口的编辑区域，以确定操作窗口。");

@@ -1,8 +1,9 @@
 // The panel at the edge of the real desktop: the strip it shrinks into, the
 // pointer that brings it back, the place and size it remembers, and its
 // sizes at another DPI. The rules themselves are tested natively.
-#include <commctrl.h>
 #include <windows.h>
+// commctrl.h needs windows.h before it.
+#include <commctrl.h>
 
 #include <chrono>
 
