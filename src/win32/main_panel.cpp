@@ -29,6 +29,18 @@ const wchar_t* loadRichEditClass() {
     return L"EDIT";
 }
 
+// What the frame and the menu bar add to the client area now; the bar takes
+// another line when the panel is narrow enough to wrap it. Nothing while the
+// panel is frameless at an edge.
+SIZE frameAround(HWND window) {
+    RECT outer{};
+    RECT client{};
+    if ((GetWindowLongPtrW(window, GWL_STYLE) & WS_CAPTION) != WS_CAPTION || !GetWindowRect(window, &outer) ||
+        !GetClientRect(window, &client))
+        return SIZE{0, 0};
+    return SIZE{(outer.right - outer.left) - client.right, (outer.bottom - outer.top) - client.bottom};
+}
+
 void moveTo(HWND control, const Rect& r) {
     if (control != nullptr) MoveWindow(control, r.left, r.top, r.width, r.height, TRUE);
 }
@@ -178,6 +190,7 @@ LRESULT MainPanel::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lP
             SetFocus(focusedChild_ != nullptr && IsWindow(focusedChild_) ? focusedChild_ : tree_);
             return 0;
         case WM_SIZE:
+            if (wParam != SIZE_MINIMIZED) frame_ = frameAround(window);
             listener_->onClientResized(LOWORD(lParam), HIWORD(lParam));
             return 0;
         case WM_MOVE:
@@ -192,16 +205,9 @@ LRESULT MainPanel::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lP
                 limits.ptMinTrackSize = POINT{1, 1};
                 return 0;
             }
-            // The frame and the menu bar as they are now: the bar takes
-            // another line when the panel is narrow enough to wrap it.
-            RECT outer{};
-            RECT client{};
-            if (!GetWindowRect(window, &outer) || !GetClientRect(window, &client)) break;
             const SIZE smallest = listener_->smallestClientSize();
-            limits.ptMinTrackSize.x = std::max<LONG>(limits.ptMinTrackSize.x,
-                                                     smallest.cx + (outer.right - outer.left) - client.right);
-            limits.ptMinTrackSize.y = std::max<LONG>(
-                limits.ptMinTrackSize.y, smallest.cy + (outer.bottom - outer.top) - client.bottom);
+            limits.ptMinTrackSize.x = std::max<LONG>(limits.ptMinTrackSize.x, smallest.cx + frame_.cx);
+            limits.ptMinTrackSize.y = std::max<LONG>(limits.ptMinTrackSize.y, smallest.cy + frame_.cy);
             return 0;
         }
         case WM_DPICHANGED: {

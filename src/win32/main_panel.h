@@ -105,6 +105,10 @@ private:
     HIMAGELIST treeImages_ = nullptr;
     HICON bigIcon_ = nullptr;
     HICON smallIcon_ = nullptr;
+    // What the frame and the menu bar added to the client area when the
+    // panel last had its frame and was not minimized: a minimized panel's
+    // rectangles say nothing of the size it is restored to.
+    SIZE frame_{0, 0};
     // The procedure the panel had before the pointer watch; every message ends there.
     WNDPROC previousPanelProc_ = nullptr;
     TrayIcon trayIcon_;
