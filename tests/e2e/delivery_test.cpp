@@ -70,8 +70,7 @@ TEST_F(DeliveryTest, WithoutATargetTheMessageIsShownAndTheClipboardIsLeftAlone) 
     {
         SCOPED_TRACE("builder");
         ASSERT_TRUE(bringToFront(panel));
-        pressChord({VK_CONTROL, 'S'});
-        const HWND dialog = waitForDialog(app(), "插入数据类型");
+        const HWND dialog = openDialogByShortcut(app(), 'S', "插入数据类型");
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(clickDialogButton(dialog, templates::builder_ids::Ok));
         expectMessageAndClose();
@@ -181,8 +180,7 @@ TEST_F(DeliveryTest, AClickOnAMenuItemOverAnEditorDoesNotChooseTheEditor) {
     FakeIde& ide = startFakeIde();  // never clicked into
     ASSERT_TRUE(bringToFront(panel));
     // "插入(&C)", down to "循环", into it.
-    pressAlt('C');
-    ASSERT_NE(app().waitForPopupMenu(), nullptr) << "Alt+C opened no menu";
+    ASSERT_NE(openMenuByKeyboard(app(), 'C'), nullptr) << "Alt+C opened no menu";
     for (int i = 0; i < 4; ++i) pressKey(VK_DOWN);
     pressKey(VK_RIGHT);
     WindowMatch popups;

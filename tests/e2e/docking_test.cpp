@@ -9,6 +9,7 @@
 
 #include "harness/delivery_driver.h"
 #include "harness/e2e_test.h"
+#include "harness/steady_pointer.h"
 #include "harness/system_dpi.h"
 #include "ini_bytes.h"
 #include "shell/about_window.h"
@@ -24,6 +25,10 @@ constexpr int kDesktopWidth = 1280;
 
 class DockingTest : public E2eTest {
 protected:
+    // A drag whose moves Wine echoes back late from the X pointer would end
+    // short of where the hand let go.
+    SteadyPointer pointer_;
+
     // Moves the panel so its right edge is 3 px from the desktop's, with the
     // pointer over it so that it stays out, and waits until it is there.
     bool placeAtTheRightEdge(HWND panel) {

@@ -188,8 +188,7 @@ TEST_F(LibraryEditingTest, ALibraryIsBuiltFromThePanelUsedChangedAndPruned) {
 
     // Two commands in one opening of the window, by its shortcut.
     ASSERT_TRUE(clickItem("消息框类"));
-    pressChord({VK_CONTROL, 'T'});
-    const HWND commands = waitForDialog(app(), "命令添加");
+    const HWND commands = openDialogByShortcut(app(), 'T', "命令添加");
     ASSERT_NE(commands, nullptr) << "Ctrl+T opened no window";
     EXPECT_EQ(windowText(GetDlgItem(commands, commandIds::Category)), "消息框类") << "the selection's category";
     ASSERT_TRUE(typeInto(commands, commandIds::Name, "MessageBoxA"));

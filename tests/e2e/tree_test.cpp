@@ -254,9 +254,13 @@ TEST_F(TreeTest, TheInfoBoxTakesNoTypingAndItsTextIsCopied) {
 
     click(windowRect(box).center());
     typeAscii("xyz");
-    pressChord({VK_CONTROL, 'A'});
-    pressChord({VK_CONTROL, 'C'});
-    EXPECT_TRUE(waitUntil([&] { return clipboardText() == gbk(shown); }))
+    // The rich edit's selection of everything reaches past its last character.
+    const auto allSelected = [box] {
+        const auto range = static_cast<DWORD>(SendMessageW(box, EM_GETSEL, 0, 0));
+        return LOWORD(range) == 0 && HIWORD(range) >= GetWindowTextLengthW(box);
+    };
+    ASSERT_TRUE(pressChordUntil({VK_CONTROL, 'A'}, allSelected));
+    EXPECT_TRUE(pressChordUntil({VK_CONTROL, 'C'}, [&] { return clipboardText() == gbk(shown); }))
         << hexBytes(clipboardText().value_or("(no text)"));
     EXPECT_EQ(windowText(box), shown);
     ASSERT_TRUE(app().closePanel());
@@ -379,9 +383,9 @@ TEST_F(TreeTest, CtrlAWhileALabelIsEditedSelectsItsTextAndOpensNoBuilder) {
     pressKey(VK_END);
     ASSERT_TRUE(waitUntil([&] { return selection() == std::make_pair<WORD, WORD>(2, 2); }));
 
-    pressChord({VK_CONTROL, 'A'});
-    EXPECT_TRUE(waitUntil([&] { return selection() == std::make_pair<WORD, WORD>(0, 2); }))
-        << "the edit box did not get Ctrl+A";
+    EXPECT_TRUE(pressChordUntil({VK_CONTROL, 'A'}, [&] {
+        return selection() == std::make_pair<WORD, WORD>(0, 2);
+    })) << "the edit box did not get Ctrl+A";
     // Had the shortcut acted, the key would never have reached the box and the
     // dialog would stand by now.
     WindowMatch dialogs;

@@ -17,6 +17,21 @@ void chooseMenuCommand(HWND panel, int commandId) {
     PostMessageW(panel, WM_COMMAND, MAKEWPARAM(commandId, 0), 0);
 }
 
+HWND openMenuByKeyboard(QuorvaneApp& app, char letter) {
+    HWND menu = nullptr;
+    pressChordUntil({VK_MENU, static_cast<WORD>(letter)},
+                    [&] { return (menu = app.waitForPopupMenu(std::chrono::milliseconds(0))) != nullptr; });
+    return menu;
+}
+
+HWND openDialogByShortcut(QuorvaneApp& app, char key, std::string_view caption) {
+    HWND dialog = nullptr;
+    pressChordUntil({VK_CONTROL, static_cast<WORD>(key)}, [&] {
+        return (dialog = waitForDialog(app, caption, std::chrono::milliseconds(0))) != nullptr;
+    });
+    return dialog;
+}
+
 HWND waitForDialog(QuorvaneApp& app, std::string_view caption, std::chrono::milliseconds timeout) {
     WindowMatch match;
     match.processId = app.process().id();

@@ -21,6 +21,12 @@ void chooseMenuCommand(HWND panel, int commandId);
 HWND waitForDialog(QuorvaneApp& app, std::string_view caption,
                    std::chrono::milliseconds timeout = kDefaultTimeout);
 
+// The menu of the panel's menu bar that Alt+`letter` opens, opened that
+// way; nullptr when none opened (see pressChordUntil).
+HWND openMenuByKeyboard(QuorvaneApp& app, char letter);
+// The dialog with this caption, opened by Ctrl+`key`; nullptr when none opened.
+HWND openDialogByShortcut(QuorvaneApp& app, char key, std::string_view caption);
+
 // Clicks a dialog's button (by control id) as a user would.
 bool clickDialogButton(HWND dialog, int controlId);
 
