@@ -1,7 +1,6 @@
 // The editor link end to end: which window receives the text, the message
 // without a target, and the user's clipboard around a paste.
 #include <string>
-#include <vector>
 
 #include "harness/delivery_driver.h"
 #include "harness/e2e_test.h"
@@ -179,18 +178,8 @@ TEST_F(DeliveryTest, AClickOnAMenuItemOverAnEditorDoesNotChooseTheEditor) {
     ASSERT_NE(panel, nullptr);
     FakeIde& ide = startFakeIde();  // never clicked into
     ASSERT_TRUE(bringToFront(panel));
-    // "插入(&C)", down to "循环", into it.
-    ASSERT_NE(openMenuByKeyboard(app(), 'C'), nullptr) << "Alt+C opened no menu";
-    for (int i = 0; i < 4; ++i) pressKey(VK_DOWN);
-    pressKey(VK_RIGHT);
-    WindowMatch popups;
-    popups.processId = app().process().id();
-    popups.className = kPopupMenuClass;
-    std::vector<HWND> open;
-    ASSERT_TRUE(waitUntil([&] { return (open = topLevelWindows(popups)).size() == 2; }))
-        << "no submenu opened";
-    // The submenu is the one further right.
-    const HWND loops = windowRect(open[0]).left > windowRect(open[1]).left ? open[0] : open[1];
+    const HWND loops = openLoopsSubmenu(app());
+    ASSERT_NE(loops, nullptr) << "插入(&C) > 循环 did not open";
     // The hosted editor comes under the open submenu, as if it had been there.
     const ScreenRect area = windowRect(loops);
     const ScreenRect under{area.left - 20, area.top - 20, area.width + 40, area.height + 40};

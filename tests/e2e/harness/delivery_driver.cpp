@@ -24,6 +24,24 @@ HWND openMenuByKeyboard(QuorvaneApp& app, char letter) {
     return menu;
 }
 
+std::vector<HWND> openPopupMenus(QuorvaneApp& app) {
+    WindowMatch popups;
+    popups.processId = app.process().id();
+    popups.className = kPopupMenuClass;
+    return topLevelWindows(popups);
+}
+
+HWND openLoopsSubmenu(QuorvaneApp& app) {
+    if (openMenuByKeyboard(app, 'C') == nullptr) return nullptr;
+    // Opened by keyboard, the menu starts on its first item, "函数".
+    for (int i = 0; i < 4; ++i) pressKey(VK_DOWN);
+    pressKey(VK_RIGHT);
+    std::vector<HWND> open;
+    if (!waitUntil([&] { return (open = openPopupMenus(app)).size() == 2; })) return nullptr;
+    // The submenu drops beside the menu, further right.
+    return windowRect(open[0]).left > windowRect(open[1]).left ? open[0] : open[1];
+}
+
 HWND openDialogByShortcut(QuorvaneApp& app, char key, std::string_view caption) {
     HWND dialog = nullptr;
     pressChordUntil({VK_CONTROL, static_cast<WORD>(key)}, [&] {
