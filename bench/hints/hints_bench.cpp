@@ -104,7 +104,7 @@ struct HintsWorld {
         desktop.caret = {500, 300};
         desktop.clientOrigins[editor] = {400, 200};
         panel.checks[kCaretTrackingItem] = true;
-        editorLink.leftButtonPressed(desktop.spotOf(editor), clock.tickCount());
+        editorLink.leftButtonPressed(desktop.pressOn(editor, clock.tickCount()));
         hints.loadPopup();
         // Reads the words into memory, as the panel's timer does.
         hints.installKeyboardWatcher();

@@ -3,6 +3,7 @@
 // delivery wired together, one handler per timer, and the TextDeliverer that
 // every sender is given.
 #include <string>
+#include <utility>
 
 #include "editor_link/target_tracker.h"
 #include "editor_link/text_deliverer.h"
@@ -15,10 +16,10 @@ public:
     // `sendTimer` stays stopped until a delivery is accepted.
     EditorLink(Desktop& desktop, Clipboard& clipboard, Clock& clock, const TextCodec& codec,
                Messages& messages, Timer& sendTimer)
-        : tracker_(desktop),
+        : tracker_(desktop, clock),
           delivery_(tracker_, desktop, clipboard, clock, codec, messages, sendTimer) {}
 
-    void leftButtonPressed(Point screen, std::uint32_t time) { tracker_.leftButtonPressed(screen, time); }
+    void leftButtonPressed(ButtonPress press) { tracker_.leftButtonPressed(std::move(press)); }
     void onTrackingTick() { tracker_.onTrackingTick(); }
     void onSendTick() { delivery_.onSendTick(); }
 

@@ -1,6 +1,7 @@
 #include "editor_link/target_tracker.h"
 
 #include <string>
+#include <utility>
 
 namespace quorvane::editor_link {
 
@@ -25,13 +26,17 @@ std::optional<EditorKind> editorKindOfClass(std::string_view className) {
     return std::nullopt;
 }
 
-void TargetTracker::leftButtonPressed(Point screen, std::uint32_t time) {
+void TargetTracker::leftButtonPressed(ButtonPress press) {
     if (presses_.size() == kMaxWaitingPresses) presses_.pop_front();
-    presses_.push_back({screen, time});
+    presses_.push_back(std::move(press));
 }
 
 void TargetTracker::onTrackingTick() {
     takePresses();
+    if (!polling_ || !desktop_.keyIsDown(vk::LeftButton) || !passesGate(clock_.tickCount())) return;
+    const WindowHandle window = desktop_.windowFromPoint(desktop_.cursorPosition());
+    // A press in the current target changes nothing; its class is not read again.
+    if (window != targetEditor_) choose(window, desktop_.className(window));
 }
 
 WindowHandle TargetTracker::targetEditor() {
@@ -46,23 +51,24 @@ EditorKind TargetTracker::editorKind() {
 
 void TargetTracker::takePresses() {
     while (!presses_.empty()) {
-        const Press press = presses_.front();
+        const ButtonPress press = std::move(presses_.front());
         presses_.pop_front();
-        take(press);
+        if (passesGate(press.time)) choose(press.window, press.windowClass);
     }
 }
 
-void TargetTracker::take(const Press& press) {
+bool TargetTracker::passesGate(std::uint32_t time) {
     // Unsigned subtraction keeps the gate right across the counter's wrap.
-    if (press.time - lastTrackTick_ < kTrackingGateMs) return;
+    if (time - lastTrackTick_ < kTrackingGateMs) return false;
     // Any press opens a new gate, on a recognised window or not.
-    lastTrackTick_ = press.time;
+    lastTrackTick_ = time;
+    return true;
+}
 
-    const WindowHandle window = desktop_.windowFromPoint(press.screen);
+void TargetTracker::choose(WindowHandle window, std::string_view windowClass) {
     if (window == targetEditor_) return;
-
-    // A window gone since the press has an empty class and is refused.
-    const std::optional<EditorKind> kind = editorKindOfClass(desktop_.className(window));
+    // A window gone before its class was read has an empty class and is refused.
+    const std::optional<EditorKind> kind = editorKindOfClass(windowClass);
     if (!kind) return;
     targetEditor_ = window;
     editorKind_ = *kind;

@@ -1,5 +1,6 @@
 #include "editor_link/text_delivery.h"
 
+#include <optional>
 #include <utility>
 
 namespace quorvane::editor_link {
@@ -79,15 +80,33 @@ void TextDelivery::bringTargetForward() {
     if (front != 0) desktop_.setForegroundWindow(front);
 }
 
+std::string typedLineBreaks(const std::string& text) {
+    std::string typed;
+    typed.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            if (i == 0 || text[i - 1] != '\r') typed.push_back('\r');
+            continue;
+        }
+        typed.push_back(text[i]);
+    }
+    return typed;
+}
+
 void TextDelivery::paste(const std::string& text) {
     // Every format, so a picture or file list the user copied survives the paste.
-    const ClipboardSnapshot saved = clipboard_.save();
-    const bool offered = clipboard_.offerText(text, saved);
+    std::optional<ClipboardSnapshot> saved = clipboard_.save();
+    for (int attempt = 1; !saved && attempt < kClipboardSaveAttempts; ++attempt) {
+        clock_.waitDispatching(kClipboardRetryMs);
+        saved = clipboard_.save();
+    }
+    // A paste through a clipboard whose content was not saved would lose
+    // that content; one that could not be offered would paste it instead.
+    if (!saved || !clipboard_.offerText(text, *saved)) {
+        typeInstead(text);
+        return;
+    }
     clock_.waitDispatching(kPasteSettleMs);
-    // The clipboard could not be taken: Ctrl+V would paste the user's own
-    // content, and nothing of theirs has changed that needs restoring.
-    if (!offered) return;
-
     pressCtrlV();
     const std::uint32_t pressedAt = clock_.tickCount();
     clock_.waitDispatching(kPasteSettleMs);
@@ -96,7 +115,11 @@ void TextDelivery::paste(const std::string& text) {
     while (!clipboard_.offeredTextTaken() && clock_.tickCount() - pressedAt < kPasteFallbackMs) {
         clock_.waitDispatching(kPastePollMs);
     }
-    clipboard_.restore(saved);
+    clipboard_.restore(*saved);
+}
+
+void TextDelivery::typeInstead(const std::string& text) {
+    postChars(tracker_.targetEditor(), typedLineBreaks(text));
 }
 
 void TextDelivery::pressCtrlV() {

@@ -28,6 +28,15 @@ inline constexpr std::uint32_t kPasteSettleMs = 10;
 // offered text, checked every kPastePollMs, or after kPasteFallbackMs at most.
 inline constexpr std::uint32_t kPastePollMs = 10;
 inline constexpr std::uint32_t kPasteFallbackMs = 1000;
+// Another program may hold the clipboard for a moment: saving what the user
+// has on it is tried this often, this far apart, before the text is typed
+// instead of pasted.
+inline constexpr int kClipboardSaveAttempts = 3;
+inline constexpr std::uint32_t kClipboardRetryMs = 50;
+
+// `text` as the keys that type it: a line break is one Enter (13), as an
+// editor would put in two for "\r\n" posted as two characters.
+std::string typedLineBreaks(const std::string& text);
 
 class TextDelivery {
 public:
@@ -63,6 +72,8 @@ private:
     void send(const Parcel& parcel);
     void bringTargetForward();
     void paste(const std::string& text);
+    // The clipboard could not be used without losing the user's content.
+    void typeInstead(const std::string& text);
     void pressCtrlV();
 
     TargetTracker& tracker_;

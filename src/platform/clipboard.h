@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,9 @@ struct ClipboardSnapshot {
 class Clipboard {
 public:
     virtual ~Clipboard() = default;
-    // Copies every format that can be copied. Empty when the clipboard
-    // could not be opened or held nothing.
-    virtual ClipboardSnapshot save() = 0;
+    // Copies every format that can be copied; empty when the clipboard held
+    // nothing. nullopt when it could not be opened (another program holds it).
+    virtual std::optional<ClipboardSnapshot> save() = 0;
     // Makes the clipboard hold exactly the snapshot (nothing for an empty one).
     virtual void restore(const ClipboardSnapshot& snapshot) = 0;
     // Offers `utf8` as the clipboard's only text, rendered only when a program

@@ -5,7 +5,8 @@
 namespace quorvane {
 
 enum class MessageIcon { None, Information, Warning, Question };
-enum class MessageButtons { Ok, YesNo };
+// YesNoDefaultNo: Enter answers No, for a question whose Yes cannot be taken back.
+enum class MessageButtons { Ok, YesNo, YesNoDefaultNo };
 enum class MessageAnswer { Ok, Yes, No };
 
 // The title a message box carries when it has none of its own.

@@ -19,8 +19,15 @@ public:
     virtual ~PanelView() = default;
     virtual Rect bounds() = 0;
     virtual void setBounds(const Rect& bounds) = 0;
+    // Where the panel goes back to from maximized or minimized; its bounds otherwise.
+    virtual Rect restoredBounds() = 0;
     virtual bool isMinimized() = 0;
     virtual bool isMaximized() = 0;
+    // The window exists and no close has begun. Waits that dispatch messages
+    // may return to a panel that was closed inside them.
+    virtual bool isOpen() = 0;
+    // A modal dialog or message box of the panel is open; the panel takes no input meanwhile.
+    virtual bool hasOpenDialog() = 0;
     // The normal resizable frame with title bar; false while frameless (shrunk at an edge).
     virtual bool hasNormalFrame() = 0;
     virtual void setNormalFrame(bool normal) = 0;

@@ -47,6 +47,28 @@ int writeSome(int descriptor, const char* data, std::size_t size) {
     return _write(descriptor, data, static_cast<unsigned>(size));
 }
 
+// The system's ERROR_SHARING_VIOLATION: another writer has the file open.
+constexpr unsigned long kSharingViolation = 32;
+
+// Other programs may read the file meanwhile, but none may open it to write.
+int tryLockFile(const std::filesystem::path& path, bool& busy) {
+    int descriptor = -1;
+    const errno_t error = _wsopen_s(&descriptor, path.c_str(), _O_RDWR | _O_BINARY | _O_NOINHERIT, _SH_DENYWR,
+                                    _S_IREAD | _S_IWRITE);
+    if (error == 0) return descriptor;
+    busy = _doserrno == kSharingViolation;
+    return -1;
+}
+
+bool rewind(int descriptor) {
+    return _lseeki64(descriptor, 0, SEEK_SET) == 0;
+}
+
+bool cutAt(int descriptor, std::size_t size) {
+    // A settings file is far below the 2 GB that a long counts.
+    return _chsize(descriptor, static_cast<long>(size)) == 0;
+}
+
 int createExclusively(const std::filesystem::path& path) {
     int descriptor = -1;
     const errno_t error =
@@ -97,6 +119,26 @@ int writeSome(int descriptor, const char* data, std::size_t size) {
     return static_cast<int>(::write(descriptor, data, size));
 }
 
+int tryLockFile(const std::filesystem::path& path, bool& busy) {
+    const int descriptor = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (descriptor < 0) {
+        busy = false;
+        return -1;
+    }
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) return descriptor;
+    busy = errno == EWOULDBLOCK;
+    ::close(descriptor);
+    return -1;
+}
+
+bool rewind(int descriptor) {
+    return ::lseek(descriptor, 0, SEEK_SET) == 0;
+}
+
+bool cutAt(int descriptor, std::size_t size) {
+    return ::ftruncate(descriptor, static_cast<off_t>(size)) == 0;
+}
+
 int createExclusively(const std::filesystem::path& path) {
     return ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
 }
@@ -111,18 +153,41 @@ bool closeFile(int descriptor) {
 
 #endif
 
-}  // namespace
+bool writeAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const int count = writeSome(descriptor, bytes.data(), bytes.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return true;
+}
 
-std::optional<FileLock> FileLock::acquire(const std::filesystem::path& lockPath,
-                                          std::chrono::milliseconds wait) {
+// Tries `attempt` until it gives a descriptor, or says the thing is not busy,
+// or `wait` is over; -1 then, with `refused` set when it was not busy.
+template <typename Attempt>
+int retryWhileBusy(std::chrono::milliseconds wait, bool& refused, Attempt attempt) {
     const auto deadline = std::chrono::steady_clock::now() + wait;
     for (;;) {
         bool busy = false;
-        const int descriptor = tryLock(lockPath, busy);
-        if (descriptor >= 0) return FileLock(lockPath, descriptor);
-        if (!busy || std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+        const int descriptor = attempt(busy);
+        if (descriptor >= 0) return descriptor;
+        refused = !busy;
+        if (!busy || std::chrono::steady_clock::now() >= deadline) return -1;
         std::this_thread::sleep_for(kPollInterval);
     }
+}
+
+}  // namespace
+
+std::optional<FileLock> FileLock::acquire(const std::filesystem::path& lockPath,
+                                          std::chrono::milliseconds wait, bool* refused) {
+    bool notBusy = false;
+    const int descriptor =
+        retryWhileBusy(wait, notBusy, [&lockPath](bool& busy) { return tryLock(lockPath, busy); });
+    if (refused != nullptr) *refused = notBusy;
+    if (descriptor < 0) return std::nullopt;
+    return FileLock(lockPath, descriptor);
 }
 
 FileLock::FileLock(FileLock&& other) noexcept
@@ -132,16 +197,30 @@ FileLock::~FileLock() {
     if (descriptor_ >= 0) unlock(path_, descriptor_);
 }
 
+std::optional<LockedFile> LockedFile::open(const std::filesystem::path& path,
+                                           std::chrono::milliseconds wait) {
+    bool refused = false;
+    const int descriptor =
+        retryWhileBusy(wait, refused, [&path](bool& busy) { return tryLockFile(path, busy); });
+    if (descriptor < 0) return std::nullopt;
+    return LockedFile(descriptor);
+}
+
+LockedFile::LockedFile(LockedFile&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+
+LockedFile::~LockedFile() {
+    if (descriptor_ >= 0) closeFile(descriptor_);
+}
+
+bool LockedFile::rewrite(std::string_view bytes) {
+    return rewind(descriptor_) && writeAll(descriptor_, bytes) && cutAt(descriptor_, bytes.size()) &&
+           flushToDisk(descriptor_);
+}
+
 bool writeNewFile(const std::filesystem::path& path, std::string_view bytes) {
     const int descriptor = createExclusively(path);
     if (descriptor < 0) return false;
-    bool written = true;
-    while (written && !bytes.empty()) {
-        const int count = writeSome(descriptor, bytes.data(), bytes.size());
-        if (count < 0 && errno == EINTR) continue;
-        written = count > 0;
-        if (written) bytes.remove_prefix(static_cast<std::size_t>(count));
-    }
+    bool written = writeAll(descriptor, bytes);
     // On the disk before the rename: a power loss then leaves the old file or
     // the new one, never an empty one.
     written = written && flushToDisk(descriptor);

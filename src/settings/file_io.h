@@ -17,9 +17,10 @@ namespace quorvane::settings {
 class FileLock {
 public:
     // Waits up to `wait` for the lock; nullopt when it could not be had in time
-    // or the lock file could not be created.
+    // or the lock file could not be created. `refused`, when given, tells the
+    // second: the folder takes no new file, so no writer could hold the lock.
     static std::optional<FileLock> acquire(const std::filesystem::path& lockPath,
-                                           std::chrono::milliseconds wait);
+                                           std::chrono::milliseconds wait, bool* refused = nullptr);
 
     FileLock(FileLock&& other) noexcept;
     FileLock& operator=(FileLock&&) = delete;
@@ -32,6 +33,31 @@ private:
         : path_(std::move(lockPath)), descriptor_(descriptor) {}
 
     std::filesystem::path path_;
+    int descriptor_ = -1;
+};
+
+// A file that exists, opened for writing and locked against every other
+// writer that opens it this way: for a folder where neither a lock file nor a
+// temporary can be made, so the file is rewritten where it is.
+class LockedFile {
+public:
+    // Waits up to `wait` while another writer holds the file; nullopt when it
+    // could not be had in time, or does not exist, or may not be written.
+    static std::optional<LockedFile> open(const std::filesystem::path& path, std::chrono::milliseconds wait);
+
+    LockedFile(LockedFile&& other) noexcept;
+    LockedFile& operator=(LockedFile&&) = delete;
+    LockedFile(const LockedFile&) = delete;
+    LockedFile& operator=(const LockedFile&) = delete;
+    ~LockedFile();
+
+    // The file holds `bytes` and nothing else, flushed to the disk. Not atomic:
+    // a power cut in the middle leaves part of it.
+    bool rewrite(std::string_view bytes);
+
+private:
+    explicit LockedFile(int descriptor) : descriptor_(descriptor) {}
+
     int descriptor_ = -1;
 };
 

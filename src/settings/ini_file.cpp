@@ -319,8 +319,13 @@ bool IniFile::write(std::string_view section, std::string_view key, std::string_
     // The whole read-modify-replace under one lock: two writers each adding a
     // key would otherwise both start from the same old file, and one key be lost.
     const std::filesystem::path target = linkTarget(path_);
-    const std::optional<FileLock> lock = FileLock::acquire(lockPathFor(target), lockWait_);
-    if (!lock) return false;
+    bool lockRefused = false;
+    const std::optional<FileLock> lock = FileLock::acquire(lockPathFor(target), lockWait_, &lockRefused);
+    // A folder that takes no new file (the user may change the file, not add
+    // one beside it): the file itself is the lock, and it is rewritten in place.
+    std::optional<LockedFile> inPlace =
+        !lock && lockRefused ? LockedFile::open(target, lockWait_) : std::optional<LockedFile>();
+    if (!lock && !inPlace) return false;
 
     std::string old;
     std::optional<std::filesystem::perms> permissions;
@@ -375,7 +380,12 @@ bool IniFile::write(std::string_view section, std::string_view key, std::string_
         updated.append("[" + gbkSection + "]\r\n");
         updated.append(keyLine);
     }
-    return replaceFile(target, updated, permissions);
+    if (inPlace) return inPlace->rewrite(updated);
+    if (replaceFile(target, updated, permissions)) return true;
+    // No temporary could be put beside it: the file is rewritten where it is,
+    // still under the lock.
+    std::optional<LockedFile> file = LockedFile::open(target, lockWait_);
+    return file && file->rewrite(updated);
 }
 
 int IniFile::removeStaleTemporaries() {

@@ -1,6 +1,7 @@
 #include "settings/settings_file.h"
 
 #include <climits>
+#include <utility>
 
 #include "settings/settings_keys.h"
 
@@ -48,7 +49,7 @@ std::string SettingsFile::readPanelSetting(std::string_view key, std::string_vie
 }
 
 bool SettingsFile::writePanelSetting(std::string_view key, std::string_view value) {
-    return ini_.write(kPanelSection, key, value);
+    return written(ini_.write(kPanelSection, key, value));
 }
 
 std::string SettingsFile::readOption(std::string_view key, std::string_view defaultValue) const {
@@ -56,7 +57,15 @@ std::string SettingsFile::readOption(std::string_view key, std::string_view defa
 }
 
 bool SettingsFile::writeOption(std::string_view key, std::string_view value) {
-    return ini_.write(kOptionsSection, key, value);
+    return written(ini_.write(kOptionsSection, key, value));
+}
+
+bool SettingsFile::written(bool ok) {
+    if (!ok && !failureTold_ && tellFailure_) {
+        failureTold_ = true;
+        tellFailure_();
+    }
+    return ok;
 }
 
 }  // namespace quorvane::settings

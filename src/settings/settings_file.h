@@ -1,6 +1,7 @@
 #pragma once
 // The settings file as the program uses it: nothing cached, every read goes
 // to the file and every change is written at once.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,9 +20,17 @@ const char* acceptStyleText(HintAcceptStyle style);
 // The leading decimal number of the text, as atoi reads it; 0 when none.
 int toInteger(std::string_view text);
 
+// The user's word when a change of the settings could not be saved,
+// followed by the file's path.
+inline constexpr char kSettingsNotSavedText[] = "设置文件不能写入，所做的设置修改无法保存：";
+
 class SettingsFile {
 public:
     explicit SettingsFile(IniFile& ini) : ini_(ini) {}
+
+    // Called at the first write that fails, and never again: the option still
+    // takes effect for this run, and the user is told once.
+    void onFirstFailedWrite(std::function<void()> tell) { tellFailure_ = std::move(tell); }
 
     // Section "shezhi".
     std::string readPanelSetting(std::string_view key, std::string_view defaultValue = "") const;
@@ -30,8 +39,14 @@ public:
     std::string readOption(std::string_view key, std::string_view defaultValue = "") const;
     bool writeOption(std::string_view key, std::string_view value);
 
+    const std::filesystem::path& path() const { return ini_.path(); }
+
 private:
+    bool written(bool ok);
+
     IniFile& ini_;
+    std::function<void()> tellFailure_;
+    bool failureTold_ = false;
 };
 
 }  // namespace quorvane::settings

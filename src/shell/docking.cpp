@@ -106,7 +106,9 @@ DockEdges Docking::edges() {
 }
 
 void Docking::onShrinkTick() {
-    if (ownChange_) return;
+    // A dialog of the panel stands beside or over it: the pointer on the
+    // dialog has not left the panel's work.
+    if (ownChange_ || panel_.hasOpenDialog()) return;
     if (panel_.isMinimized()) {
         shrinkTimer_.setPeriod(0);
         return;
@@ -127,28 +129,29 @@ void Docking::onShrinkTick() {
     if (side == DockSide::None) return;
 
     if (panel_.hasNormalFrame()) placeBeforeShrink_ = Point{bounds.left, bounds.top};
+    bool open = true;
     {
         const OwnChange sliding(ownChange_);
         switch (side) {
             case DockSide::Right:
-                shrinkRight(dock, m);
+                open = shrinkRight(dock, m);
                 break;
             case DockSide::Left:
-                shrinkAlong(&Rect::left, dock.left(), &Rect::width, m.horizontalStep, m.strip);
+                open = shrinkAlong(&Rect::left, dock.left(), &Rect::width, m.horizontalStep, m.strip);
                 break;
             case DockSide::Top:
-                shrinkAlong(&Rect::top, dock.top(), &Rect::height, m.verticalStep, m.strip);
+                open = shrinkAlong(&Rect::top, dock.top(), &Rect::height, m.verticalStep, m.strip);
                 break;
             case DockSide::None:
                 break;
         }
     }
-    shrinkTimer_.setPeriod(0);
+    if (open) shrinkTimer_.setPeriod(0);
 }
 
 // In every slide a step of 0 or less (a hand-edited shrink speed) would never
 // reach the end: the slide then gets there in its final write.
-void Docking::shrinkRight(const DockEdges& edges, const DockMetrics& m) {
+bool Docking::shrinkRight(const DockEdges& edges, const DockMetrics& m) {
     panel_.setNormalFrame(false);
     const Wide stripLeft = Wide{edges.right()} - m.strip;
     Wide width = panel_.bounds().width;
@@ -163,17 +166,18 @@ void Docking::shrinkRight(const DockEdges& edges, const DockMetrics& m) {
         step.left = static_cast<int>(left);
         step.width = static_cast<int>(width);
         write(step);
-        wait();
+        if (!waitStillOpen()) return false;
     }
     Rect strip = panel_.bounds();
     strip.left = static_cast<int>(stripLeft);
     strip.width = m.strip;
     write(strip);
+    return true;
 }
 
 // The left and top slides: the panel goes to the edge (`place` is left or
 // top), then its `size` (width or height) steps down to the strip.
-void Docking::shrinkAlong(int Rect::*place, int edge, int Rect::*size, int step, int strip) {
+bool Docking::shrinkAlong(int Rect::*place, int edge, int Rect::*size, int step, int strip) {
     panel_.setNormalFrame(false);
     Rect bounds = panel_.bounds();
     if (bounds.*place != edge) {
@@ -187,11 +191,12 @@ void Docking::shrinkAlong(int Rect::*place, int edge, int Rect::*size, int step,
         Rect next = panel_.bounds();
         next.*size = static_cast<int>(remaining);
         write(next);
-        wait();
+        if (!waitStillOpen()) return false;
     }
     Rect last = panel_.bounds();
     last.*size = strip;
     write(last);
+    return true;
 }
 
 void Docking::expandPanel(bool keepTimerStopped) {
@@ -199,10 +204,11 @@ void Docking::expandPanel(bool keepTimerStopped) {
     const Rect bounds = panel_.bounds();
     const DockEdges dock = edges();
     const DockMetrics m = metrics();
+    bool open = true;
     {
         const OwnChange sliding(ownChange_);
         if (bounds.left >= Wide{dock.right()} - bounds.width) {
-            expandRight(dock, m);
+            open = expandRight(dock, m);
         } else if (bounds.left <= dock.left()) {
             // Snaps a panel pushed past the left edge back to it, unless the
             // edge leads to another monitor: then the panel may straddle it.
@@ -211,18 +217,18 @@ void Docking::expandPanel(bool keepTimerStopped) {
                 snapped.left = dock.left();
                 write(snapped);
             }
-            expandAlong(&Rect::width, m.panelWidth, m.horizontalStep, m.strip);
+            open = expandAlong(&Rect::width, m.panelWidth, m.horizontalStep, m.strip);
         } else {
             // Not at the top of its monitor: nothing to do, and the timer stays as it is.
             if (bounds.top != dock.top()) return;
-            expandAlong(&Rect::height, m.panelHeight, m.verticalStep, m.strip);
+            open = expandAlong(&Rect::height, m.panelHeight, m.verticalStep, m.strip);
         }
     }
-    if (shrinkTimer_.period() == 0 && !keepTimerStopped) shrinkTimer_.setPeriod(kShrinkPeriodMs);
+    if (open && shrinkTimer_.period() == 0 && !keepTimerStopped) shrinkTimer_.setPeriod(kShrinkPeriodMs);
 }
 
-void Docking::expandRight(const DockEdges& edges, const DockMetrics& m) {
-    if (panel_.bounds().width != m.strip) return;
+bool Docking::expandRight(const DockEdges& edges, const DockMetrics& m) {
+    if (panel_.bounds().width != m.strip) return true;
     panel_.bringToFront();
     const Wide fullLeft = Wide{edges.right()} - m.panelWidth;
     Rect start = panel_.bounds();
@@ -239,18 +245,19 @@ void Docking::expandRight(const DockEdges& edges, const DockMetrics& m) {
         step.left = static_cast<int>(left);
         step.width = static_cast<int>(width);
         write(step);
-        wait();
+        if (!waitStillOpen()) return false;
     }
     Rect full = panel_.bounds();
     full.left = static_cast<int>(fullLeft);
     full.width = m.panelWidth;
     write(full);
     finishSlideOut();
+    return true;
 }
 
 // The left and top slides out: the strip's `size` (width or height) steps up to `full`.
-void Docking::expandAlong(int Rect::*size, int full, int step, int strip) {
-    if (panel_.bounds().*size != strip) return;
+bool Docking::expandAlong(int Rect::*size, int full, int step, int strip) {
+    if (panel_.bounds().*size != strip) return true;
     panel_.bringToFront();
     Wide grown = panel_.bounds().*size;
     while (step > 0 && panel_.bounds().*size < full) {
@@ -259,12 +266,13 @@ void Docking::expandAlong(int Rect::*size, int full, int step, int strip) {
         Rect next = panel_.bounds();
         next.*size = static_cast<int>(grown);
         write(next);
-        wait();
+        if (!waitStillOpen()) return false;
     }
     Rect last = panel_.bounds();
     last.*size = full;
     write(last);
     finishSlideOut();
+    return true;
 }
 
 void Docking::finishSlideOut() {
@@ -292,8 +300,9 @@ void Docking::onPositionChanged() {
 }
 
 void Docking::onSizeChanged() {
-    // Never while shrunk or sliding (no frame then), nor minimized.
-    if (!panel_.hasNormalFrame() || panel_.isMinimized()) return;
+    // Never while shrunk or sliding (no frame then), nor minimized or
+    // maximized: those sizes are the system's, not the user's.
+    if (!panel_.hasNormalFrame() || panel_.isMinimized() || panel_.isMaximized()) return;
     const RememberedSize size = sizeToRemember(panel_.bounds(), geometry_, scale_);
     if (size.width) {
         geometry_.panelWidth = *size.width;

@@ -107,13 +107,19 @@ public:
 private:
     DockEdges edges();
     DockMetrics metrics() const { return DockMetrics(scale_, geometry_); }
-    void wait() { clock_.waitDispatching(kSlideStepWaitMs); }
+    // The wait after a step of a slide; false when the panel was closed
+    // inside it: the slide then ends at once, and the shut-down has run.
+    bool waitStillOpen() {
+        clock_.waitDispatching(kSlideStepWaitMs);
+        return panel_.isOpen();
+    }
     void write(const Rect& bounds) { panel_.setBounds(bounds); }
 
-    void shrinkRight(const DockEdges& edges, const DockMetrics& m);
-    void shrinkAlong(int Rect::*place, int edge, int Rect::*size, int step, int strip);
-    void expandRight(const DockEdges& edges, const DockMetrics& m);
-    void expandAlong(int Rect::*size, int full, int step, int strip);
+    // Each slide: false when the panel was closed in the middle of it.
+    bool shrinkRight(const DockEdges& edges, const DockMetrics& m);
+    bool shrinkAlong(int Rect::*place, int edge, int Rect::*size, int step, int strip);
+    bool expandRight(const DockEdges& edges, const DockMetrics& m);
+    bool expandAlong(int Rect::*size, int full, int step, int strip);
     void finishSlideOut();
 
     PanelView& panel_;

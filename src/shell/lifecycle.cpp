@@ -156,12 +156,13 @@ void Lifecycle::shutDown() {
     }
     run(seams.removeKeyboardWatcher);
     run(seams.destroyHintPopup);
-    // A minimized or frameless (shrunk) panel's rectangle is not where the
-    // user left it; a shrunk one was left where it began to shrink.
+    // A minimized, maximized or frameless (shrunk) panel's rectangle is not
+    // where the user left it: a maximized one goes back to its normal place,
+    // a shrunk one was left where it began to shrink.
     if (panel_.isMinimized()) return;
     std::optional<Point> place;
     if (panel_.hasNormalFrame()) {
-        const Rect bounds = panel_.bounds();
+        const Rect bounds = panel_.isMaximized() ? panel_.restoredBounds() : panel_.bounds();
         place = Point{bounds.left, bounds.top};
     } else if (seams.placeBeforeShrink) {
         place = seams.placeBeforeShrink();

@@ -61,9 +61,12 @@ std::vector<Menu> makeMenuBar() {
          {
              item("系统设置", C::OpenSettings),
              item("添加命令提示", C::AddCommandHint),
-             item("导入命令提示...", C::ImportCommandHints),
              item("命令提示", C::ToggleCommandHints),
              item("光标跟踪", C::ToggleCursorTracking),
+             // Additions go after the four designed items, so the keyboard
+             // path to each of those stays where users learned it.
+             separator(),
+             item("导入命令提示...", C::ImportCommandHints),
          }},
         {"帮助(&B)",
          {

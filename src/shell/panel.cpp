@@ -1,8 +1,10 @@
 #include "shell/panel.h"
 
 #include <optional>
+#include <utility>
 
 #include "hints/hint_words_file.h"
+#include "platform/utf8_path.h"
 #include "shell/about_window.h"
 #include "tree/tree_loader.h"
 
@@ -70,6 +72,9 @@ void Panel::connectSeams(const PanelPlatform& platform) {
     editorLink_.delivery().setSentHandler([this](const std::string& text, editor_link::DeliveryMode mode) {
         typingHints_.textDelivered(text, mode);
     });
+    lifecycle_.settings().onFirstFailedWrite([this] {
+        descriptions_.setInfoText(settings::kSettingsNotSavedText + utf8Of(lifecycle_.settingsPath()));
+    });
 }
 
 void Panel::connectMenuCommands() {
@@ -127,9 +132,12 @@ bool Panel::startUp() {
     model_.setObserver(&mirror_);
     mirror_.rebuild();
     // The presses and the timers start with the running panel: no tick can
-    // meet a library that failed to open. Without the hook no editor can be
-    // chosen; the user learns that when a delivery finds no target.
-    mouseHook_.install();
+    // meet a library that failed to open. Without the hook the tracking tick
+    // reads the button itself, and the user is told what that misses.
+    if (!mouseHook_.install()) {
+        editorLink_.tracker().pollLeftButton();
+        lifecycle_.addNotice(editor_link::kButtonPollNotice);
+    }
     for (const TimerDesign& design : kPanelTimers) timer(design.timer).setPeriod(design.period);
     showNotices();
     panel_.show();
@@ -180,9 +188,9 @@ void Panel::onTimer(PanelTimer which) {
     }
 }
 
-void Panel::onLeftButtonPressed(Point screen, std::uint32_t time) {
-    editorLink_.leftButtonPressed(screen, time);
-    typingHints_.mousePressed(screen);
+void Panel::onLeftButtonPressed(ButtonPress press) {
+    typingHints_.mousePressed(press.screen);
+    editorLink_.leftButtonPressed(std::move(press));
 }
 
 KeyVerdict Panel::onKey(const KeyEvent& event) {
@@ -213,6 +221,10 @@ void Panel::onClientResized(int width, int height) {
 
 void Panel::onPositionChanged() {
     if (lifecycle_.stage() == Lifecycle::Stage::Running) docking_.onPositionChanged();
+}
+
+ClientSize Panel::smallestClientSize() const {
+    return shell::smallestClientSize(places_, lifecycle_.scale());
 }
 
 void Panel::onSplitterDragged(int top) {

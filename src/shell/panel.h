@@ -88,8 +88,8 @@ public:
     bool handles(MenuCommand command) const;
     void onMenuCommand(MenuCommand command);
     void onTimer(PanelTimer timer);
-    // The mouse hook saw the left button go down, at `time` on the system's millisecond counter.
-    void onLeftButtonPressed(Point screen, std::uint32_t time);
+    // The mouse hook saw the left button go down.
+    void onLeftButtonPressed(ButtonPress press);
     // The keyboard hook's call for every key event on the desktop.
     KeyVerdict onKey(const KeyEvent& event);
     void onActivated();
@@ -98,6 +98,8 @@ public:
     void onClientResized(int width, int height);
     // The panel's outer rectangle moved.
     void onPositionChanged();
+    // The smallest client area the user may size the panel to, in pixels.
+    ClientSize smallestClientSize() const;
     // The user dragged the splitter bar; `top` is its new top in client pixels.
     void onSplitterDragged(int top);
     // The panel is now on a monitor of `dpi`; `suggested` is the outer

@@ -17,6 +17,12 @@ ControlPlaces layoutForClientSize(const ControlPlaces& current, int clientWidth,
     return next;
 }
 
+ClientSize smallestClientSize(const ControlPlaces& places, const DpiScale& scale) {
+    // The pixel below the info box, as in layoutForClientSize.
+    return {scale.toPixels(kSmallestClientWidth), places.tree.top + scale.toPixels(kSmallestTreeHeight) +
+                                                      places.splitter.height + places.info.height + 1};
+}
+
 ControlPlaces layoutForSplitterAt(const ControlPlaces& current, int clientHeight, int splitterTop) {
     ControlPlaces next = current;
     // The pixel below the info box that a resize leaves free stays free, so

@@ -42,6 +42,19 @@ inline constexpr std::array<TimerDesign, 4> kPanelTimers{{
 // grows again.
 ControlPlaces layoutForClientSize(const ControlPlaces& current, int clientWidth, int clientHeight);
 
+// The smallest client area the user may size the panel to, at `scale`: a
+// few rows of the tree above the splitter, the info box below it as high as
+// it is, and wide enough for the menu bar to wrap onto two lines at most.
+struct ClientSize {
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const ClientSize&, const ClientSize&) = default;
+};
+inline constexpr int kSmallestClientWidth = 120;
+// Four rows of the tree and its border, in designed pixels.
+inline constexpr int kSmallestTreeHeight = 76;
+ClientSize smallestClientSize(const ControlPlaces& places, const DpiScale& scale);
+
 // The places after the splitter was dragged to `splitterTop`: the info box
 // takes all the height below the bar, the tree what is above it. The bar
 // stays within the client area, so neither control's height goes below 0.

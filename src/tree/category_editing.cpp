@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "store/sql_text.h"
+#include "tree/deletion_question.h"
 #include "tree/library_rows.h"
 #include "tree/library_tables.h"
 
@@ -23,7 +24,7 @@ std::optional<std::int32_t> CategoryEditing::newCategoryNumber() const {
 }
 
 void CategoryEditing::addCategory(CategoryPlace place) {
-    CategoryWindow window(buffers_);
+    CategoryWindow window(buffers_, messages_);
     forms_.run(categoryForm(), window);
     const CategoryBuffers taken = std::exchange(buffers_, CategoryBuffers{});
     if (taken.categoryNameBuffer.empty()) return;
@@ -59,7 +60,7 @@ void CategoryEditing::editDescription() {
     if (auto description = rowDescription(commandDb_, kCategoryTable, row))
         buffers_.categoryDescriptionBuffer = std::move(*description);
 
-    CategoryWindow window(buffers_);
+    CategoryWindow window(buffers_, messages_);
     forms_.run(categoryForm(), window);
     const std::string description = std::exchange(buffers_, CategoryBuffers{}).categoryDescriptionBuffer;
     // An empty box reads like a cancel: the stored description stays.
@@ -82,7 +83,7 @@ void CategoryEditing::rename() {
 void CategoryEditing::deleteCategory(int index) {
     const std::string question =
         "确定删除分类“" + model_.label(index) + "”吗?\r\n删除后其子类及其命令项也将被删除。";
-    if (messages_.show(question, MessageIcon::Question, "询问：", MessageButtons::YesNo) != MessageAnswer::Yes) return;
+    if (!userConfirmsDeletion(messages_, question)) return;
 
     // In pre-order, index .. last are the category and its whole subtree.
     const int depth = model_.depth(index);

@@ -1,5 +1,7 @@
 #include "tree/category_window.h"
 
+#include "tree/tree_model.h"
+
 namespace quorvane::tree {
 
 namespace ids = category_window_ids;
@@ -23,7 +25,8 @@ FormLayout categoryForm() {
 }
 
 void CategoryWindow::opened(FormView& form) {
-    if (!buffers_.categoryNameBuffer.empty()) {
+    describing_ = !buffers_.categoryNameBuffer.empty();
+    if (describing_) {
         form.setText(ids::Name, buffers_.categoryNameBuffer);
         form.setCaption(kEditCategoryDescriptionCaption);
         form.setText(ids::Description, buffers_.categoryDescriptionBuffer);
@@ -36,6 +39,13 @@ void CategoryWindow::opened(FormView& form) {
 
 void CategoryWindow::clicked(int id, FormView& form) {
     if (id != ids::Ok) return;
+    // A blank name would be stored, and a category without one opens this
+    // window in add mode when its description is to change.
+    if (!describing_ && isBlankName(form.text(ids::Name))) {
+        messages_.show(kBlankCategoryNameText);
+        form.setFocus(ids::Name);
+        return;
+    }
     buffers_.categoryNameBuffer = form.text(ids::Name);
     buffers_.categoryDescriptionBuffer = form.text(ids::Description);
     form.close();

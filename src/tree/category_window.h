@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/form.h"
+#include "platform/messages.h"
 
 namespace quorvane::tree {
 
@@ -29,16 +30,19 @@ struct CategoryBuffers {
 
 class CategoryWindow final : public FormController {
 public:
-    explicit CategoryWindow(CategoryBuffers& buffers) : buffers_(buffers) {}
+    CategoryWindow(CategoryBuffers& buffers, Messages& messages) : buffers_(buffers), messages_(messages) {}
 
     // Add mode with an empty name buffer, description mode otherwise; the
     // buffers are emptied either way, so a cancel hands back nothing.
     void opened(FormView& form) override;
-    // "确定" fills the buffers from the boxes and closes the window.
+    // "确定" fills the buffers from the boxes and closes the window; in add
+    // mode a blank name is refused and the window stays open.
     void clicked(int id, FormView& form) override;
 
 private:
     CategoryBuffers& buffers_;
+    Messages& messages_;
+    bool describing_ = false;
 };
 
 }  // namespace quorvane::tree

@@ -96,8 +96,14 @@ void CommandEditWindow::clicked(int id, FormView& form) {
         messages_.show("请选择分类");
         return;
     }
-    if (form.text(ids::Name).empty()) {
+    const std::string name = form.text(ids::Name);
+    if (name.empty()) {
         messages_.show("请输入命令名");
+        return;
+    }
+    if (name.find(kChineseNameSeparator) != std::string::npos) {
+        messages_.show(kSeparatorInNameText);
+        form.setFocus(ids::Name);
         return;
     }
     const std::int32_t category = categoryNumbers_[static_cast<std::size_t>(entry)];

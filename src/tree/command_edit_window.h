@@ -24,6 +24,8 @@ inline constexpr int Description = 1604;
 }  // namespace command_window_ids
 
 inline constexpr char kCommandWindowCaption[] = "命令添加";
+// A name holding " //" would be cut there whenever it is delivered or looked up.
+inline constexpr char kSeparatorInNameText[] = "命令名中不能含有“ //”，它用来隔开中文名";
 
 FormLayout commandForm();
 

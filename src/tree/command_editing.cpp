@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "store/sql_text.h"
+#include "tree/deletion_question.h"
 #include "tree/library_rows.h"
 #include "tree/library_tables.h"
 
@@ -49,6 +50,7 @@ void CommandEditing::modifyCommand() {
 }
 
 void CommandEditing::deleteCommand(int index) {
+    if (!userConfirmsDeletion(messages_, "确定删除命令“" + model_.label(index) + "”吗?")) return;
     if (deleteRow(commandDb_, kCommandTable, model_.rowId(index)))
         model_.remove(index);
     else

@@ -1,6 +1,6 @@
 #pragma once
 // The commands of the library from the panel: "添加" and "修改" open
-// CommandEditWindow, "删除" deletes the selected command without a question.
+// CommandEditWindow, "删除" deletes the selected command once the user says Yes.
 #include "platform/form.h"
 #include "platform/messages.h"
 #include "store/record_store.h"
@@ -17,7 +17,7 @@ public:
     void addCommand();
     // With nothing selected it says so; with a category selected it does nothing.
     void modifyCommand();
-    // The command item at `index`: exactly its own row.
+    // The command item at `index`: exactly its own row, after the user says Yes.
     void deleteCommand(int index);
 
     const CommandEditState& state() const { return state_; }

@@ -109,6 +109,11 @@ void TreeInteraction::labelEditEnds(int index, const std::optional<std::string>&
         model_.setLabel(index, previousLabel_);
         return;
     }
+    if (isBlankName(label)) {
+        model_.setLabel(index, previousLabel_);
+        messages_.show(kBlankCategoryNameText);
+        return;
+    }
     const bool stored = updateRow(commandDb_, kCategoryTable, model_.rowId(index),
                                   std::string(kCategoryNameColumn) + "=" + store::sqlQuote(label));
     if (!stored) model_.setLabel(index, previousLabel_);

@@ -16,6 +16,20 @@ std::string commandNameOf(std::string_view label) {
     return std::string(label.substr(0, label.find(kChineseNameSeparator)));
 }
 
+bool isBlankName(std::string_view name) {
+    constexpr std::string_view kIdeographicSpace = "\u3000";
+    while (!name.empty()) {
+        if (name.front() == ' ' || name.front() == '\t') {
+            name.remove_prefix(1);
+        } else if (name.substr(0, kIdeographicSpace.size()) == kIdeographicSpace) {
+            name.remove_prefix(kIdeographicSpace.size());
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string commandLabel(std::string_view name, std::string_view chineseName) {
     std::string label(name);
     if (!chineseName.empty()) {

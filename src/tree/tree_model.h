@@ -25,6 +25,10 @@ inline constexpr std::string_view kChineseNameSeparator = " //";
 std::string commandNameOf(std::string_view label);
 // A command item's label: the name, plus " //" and the Chinese name when there is one.
 std::string commandLabel(std::string_view name, std::string_view chineseName);
+// Empty, or nothing but spaces and tabs (the ideographic space too): no name to show.
+bool isBlankName(std::string_view name);
+
+inline constexpr char kBlankCategoryNameText[] = "分类名称不能为空";
 
 // What the model tells its mirror. Each call comes after the model has changed.
 class TreeModelObserver {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace quorvane::win32 {
 
@@ -94,8 +95,10 @@ void App::onTimer(UINT_PTR timerId) {
     if (const auto which = timerFromId(timerId)) parts_->core.onTimer(*which);
 }
 
-void App::onLeftButtonPressed(Point screen, DWORD time) {
-    if (parts_) parts_->core.onLeftButtonPressed(screen, time);
+void App::onLeftButtonPressed() {
+    if (!parts_) return;
+    for (ButtonPress& press : parts_->mouseHook.takePresses())
+        parts_->core.onLeftButtonPressed(std::move(press));
 }
 
 void App::onActivated() {
@@ -116,6 +119,12 @@ void App::onClientResized(int width, int height) {
 
 void App::onMoved() {
     if (parts_) parts_->core.onPositionChanged();
+}
+
+SIZE App::smallestClientSize() {
+    if (!parts_) return SIZE{0, 0};
+    const shell::ClientSize smallest = parts_->core.smallestClientSize();
+    return SIZE{smallest.width, smallest.height};
 }
 
 void App::onSplitterDragged(int top) {

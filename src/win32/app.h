@@ -47,12 +47,13 @@ private:
     // PanelListener
     void onCommand(int commandId) override;
     void onTimer(UINT_PTR timerId) override;
-    void onLeftButtonPressed(Point screen, DWORD time) override;
+    void onLeftButtonPressed() override;
     void onActivated() override;
     void onTrayEvent(shell::TrayEvent event) override;
     void onPointerOver() override;
     void onClientResized(int width, int height) override;
     void onMoved() override;
+    SIZE smallestClientSize() override;
     void onSplitterDragged(int top) override;
     void onDpiChanged(int dpi, const Rect& suggested) override;
     std::optional<LRESULT> onTreeNotify(const NMHDR& header) override;

@@ -2,14 +2,16 @@
 
 #include <richedit.h>
 
+#include <algorithm>
+
 #include "win32/panel_images.h"
 #include "win32/panel_menus.h"
 #include "win32/splitter_bar.h"
 #include "win32/themed_border.h"
 #include "win32/ui_font.h"
 #include "win32/win_dpi.h"
-#include "win32/win_text.h"
 #include "win32/win_mouse_hook.h"
+#include "win32/win_text.h"
 #include "win32/window_class.h"
 
 namespace quorvane::win32 {
@@ -25,6 +27,18 @@ const wchar_t* loadRichEditClass() {
     if (LoadLibraryW(L"Msftedit.dll") != nullptr) return MSFTEDIT_CLASS;
     if (LoadLibraryW(L"Riched20.dll") != nullptr) return RICHEDIT_CLASSW;
     return L"EDIT";
+}
+
+// What the frame and the menu bar add to the client area now; the bar takes
+// another line when the panel is narrow enough to wrap it. Nothing while the
+// panel is frameless at an edge.
+SIZE frameAround(HWND window) {
+    RECT outer{};
+    RECT client{};
+    if ((GetWindowLongPtrW(window, GWL_STYLE) & WS_CAPTION) != WS_CAPTION || !GetWindowRect(window, &outer) ||
+        !GetClientRect(window, &client))
+        return SIZE{0, 0};
+    return SIZE{(outer.right - outer.left) - client.right, (outer.bottom - outer.top) - client.bottom};
 }
 
 void moveTo(HWND control, const Rect& r) {
@@ -89,9 +103,11 @@ void MainPanel::createControls(HINSTANCE instance) {
         WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_EDITLABELS | TVS_SHOWSELALWAYS,
         kTreeId, places.tree);
     splitter_ = child(0, kSplitterClass, 0, kSplitterId, places.splitter);
-    infoBox_ = child(WS_EX_CLIENTEDGE, loadRichEditClass(),
-                     WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, kInfoBoxId,
-                     places.info);
+    // Read-only: it shows what the library holds, and typing there would be
+    // lost at the next selection; selecting and copying stay.
+    infoBox_ =
+        child(WS_EX_CLIENTEDGE, loadRichEditClass(),
+              WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY, kInfoBoxId, places.info);
 
     treeImages_ = createTreeImages();
     TreeView_SetImageList(tree_, treeImages_, TVSIL_NORMAL);
@@ -159,8 +175,7 @@ LRESULT MainPanel::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lP
             listener_->onTimer(wParam);
             return 0;
         case kLeftButtonPressedMessage:
-            listener_->onLeftButtonPressed({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))},
-                                           static_cast<DWORD>(wParam));
+            listener_->onLeftButtonPressed();
             return 0;
         case WM_ACTIVATE:
             if (LOWORD(wParam) == WA_INACTIVE) {
@@ -175,20 +190,26 @@ LRESULT MainPanel::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lP
             SetFocus(focusedChild_ != nullptr && IsWindow(focusedChild_) ? focusedChild_ : tree_);
             return 0;
         case WM_SIZE:
+            if (wParam != SIZE_MINIMIZED) frame_ = frameAround(window);
             listener_->onClientResized(LOWORD(lParam), HIWORD(lParam));
             return 0;
         case WM_MOVE:
             listener_->onMoved();
             return 0;
-        case WM_GETMINMAXINFO:
+        case WM_GETMINMAXINFO: {
+            auto& limits = *reinterpret_cast<MINMAXINFO*>(lParam);
             // The system holds a window that is no popup to its smallest
             // tracking size even without a frame; the strip at an edge is
             // thinner than that.
             if ((GetWindowLongPtrW(window, GWL_STYLE) & WS_CAPTION) != WS_CAPTION) {
-                reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = POINT{1, 1};
+                limits.ptMinTrackSize = POINT{1, 1};
                 return 0;
             }
-            break;
+            const SIZE smallest = listener_->smallestClientSize();
+            limits.ptMinTrackSize.x = std::max<LONG>(limits.ptMinTrackSize.x, smallest.cx + frame_.cx);
+            limits.ptMinTrackSize.y = std::max<LONG>(limits.ptMinTrackSize.y, smallest.cy + frame_.cy);
+            return 0;
+        }
         case WM_DPICHANGED: {
             const UINT dpi = LOWORD(wParam);
             useControlsFontFor(dpi);
@@ -217,6 +238,7 @@ LRESULT MainPanel::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lP
             if (wParam) DestroyWindow(window_);
             return 0;
         case WM_DESTROY:
+            destroying_ = true;
             listener_->onDestroying();
             trayIcon_.remove();
             PostQuitMessage(0);

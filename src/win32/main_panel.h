@@ -20,7 +20,8 @@ class PanelListener {
 public:
     virtual void onCommand(int commandId) = 0;
     virtual void onTimer(UINT_PTR timerId) = 0;
-    virtual void onLeftButtonPressed(Point screen, DWORD time) = 0;
+    // The mouse hook recorded a press of the left button.
+    virtual void onLeftButtonPressed() = 0;
     virtual void onActivated() = 0;
     virtual void onTrayEvent(shell::TrayEvent event) = 0;
     // The pointer moved over the panel or one of its controls.
@@ -28,6 +29,8 @@ public:
     virtual void onClientResized(int width, int height) = 0;
     // The panel's outer rectangle moved (WM_MOVE).
     virtual void onMoved() = 0;
+    // The smallest client area the user may size the panel to.
+    virtual SIZE smallestClientSize() = 0;
     // The splitter bar is being dragged; its new top in client pixels.
     virtual void onSplitterDragged(int top) = 0;
     // WM_DPICHANGED: the new DPI and the outer rectangle the system proposes.
@@ -63,6 +66,8 @@ public:
     void popUpCommandMenu(Point screen);
 
     HWND hwnd() const { return window_; }
+    // The window exists and its destruction has not begun.
+    bool isOpen() const { return window_ != nullptr && !destroying_; }
     HMENU menuBar() const { return menuBar_; }
     HACCEL accelerators() const { return accelerators_; }
     HFONT font() const { return font_; }
@@ -83,6 +88,8 @@ private:
 
     PanelListener* listener_ = nullptr;
     HWND window_ = nullptr;
+    // From WM_DESTROY on: the shut-down has run and the window is going.
+    bool destroying_ = false;
     HWND tree_ = nullptr;
     HWND splitter_ = nullptr;
     HWND infoBox_ = nullptr;
@@ -98,6 +105,10 @@ private:
     HIMAGELIST treeImages_ = nullptr;
     HICON bigIcon_ = nullptr;
     HICON smallIcon_ = nullptr;
+    // What the frame and the menu bar added to the client area when the
+    // panel last had its frame and was not minimized: a minimized panel's
+    // rectangles say nothing of the size it is restored to.
+    SIZE frame_{0, 0};
     // The procedure the panel had before the pointer watch; every message ends there.
     WNDPROC previousPanelProc_ = nullptr;
     TrayIcon trayIcon_;

@@ -8,22 +8,30 @@ namespace {
 
 Rect toRect(const RECT& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
 
-// The message box being opened on this thread, and its owner.
-thread_local HWND boxOwner = nullptr;
-thread_local HHOOK boxHook = nullptr;
+// A message box of this thread with the hook that places it. Boxes nest: the
+// keyboard hook and the timers run inside a box's modal loop, and may open
+// another. Each box installs and removes its own hook, and the outer box is
+// the innermost again once the inner one has closed.
+struct BoxPlacement {
+    HWND owner;  // nullptr once the box has been placed
+    HHOOK hook;
+    BoxPlacement* outer;
+};
+thread_local BoxPlacement* innermostBox = nullptr;
 
 // The system creates and sizes a message box inside MessageBox; it is moved
-// the moment it is first activated, before it is drawn.
+// the moment it is first activated, before it is drawn. Every open box's hook
+// runs for each activation: only the innermost box, not yet placed, moves.
 LRESULT CALLBACK placeBoxWhenActivated(int code, WPARAM wParam, LPARAM lParam) {
-    const HHOOK hook = boxHook;
-    if (code == HCBT_ACTIVATE && boxOwner != nullptr) {
-        const auto box = reinterpret_cast<HWND>(wParam);
+    BoxPlacement* const box = innermostBox;
+    if (code == HCBT_ACTIVATE && box != nullptr && box->owner != nullptr) {
+        const auto window = reinterpret_cast<HWND>(wParam);
         RECT frame{};
-        GetWindowRect(box, &frame);
-        placeOverOwner(box, boxOwner, frame.right - frame.left, frame.bottom - frame.top);
-        boxOwner = nullptr;
+        GetWindowRect(window, &frame);
+        placeOverOwner(window, box->owner, frame.right - frame.left, frame.bottom - frame.top);
+        box->owner = nullptr;
     }
-    return CallNextHookEx(hook, code, wParam, lParam);
+    return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 }  // namespace
@@ -43,12 +51,12 @@ int ownedMessageBox(HWND panel, const wchar_t* text, const wchar_t* title, UINT 
     // While a dialog of the panel is open the panel is disabled, and the box
     // belongs to that dialog: it stays in front of it and keeps it modal.
     const HWND owner = panel != nullptr && !IsWindowEnabled(panel) ? GetLastActivePopup(panel) : panel;
-    boxOwner = owner;
-    boxHook = SetWindowsHookExW(WH_CBT, placeBoxWhenActivated, nullptr, GetCurrentThreadId());
+    BoxPlacement placement{owner, nullptr, innermostBox};
+    innermostBox = &placement;
+    placement.hook = SetWindowsHookExW(WH_CBT, placeBoxWhenActivated, nullptr, GetCurrentThreadId());
     const int answer = MessageBoxW(owner, text, title, style);
-    if (boxHook != nullptr) UnhookWindowsHookEx(boxHook);
-    boxHook = nullptr;
-    boxOwner = nullptr;
+    if (placement.hook != nullptr) UnhookWindowsHookEx(placement.hook);
+    innermostBox = placement.outer;
     return answer;
 }
 

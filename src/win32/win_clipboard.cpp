@@ -106,9 +106,9 @@ bool WinClipboard::open() {
     }
 }
 
-ClipboardSnapshot WinClipboard::save() {
+std::optional<ClipboardSnapshot> WinClipboard::save() {
+    if (!open()) return std::nullopt;
     ClipboardSnapshot snapshot;
-    if (!open()) return snapshot;
     // Listing order is kept: readers take the first format they know, so it
     // decides what a restored paste turns into.
     for (UINT format = EnumClipboardFormats(0); format != 0; format = EnumClipboardFormats(format)) {

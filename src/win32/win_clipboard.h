@@ -20,7 +20,7 @@ public:
     // handleMessage.
     explicit WinClipboard(HWND owner);
 
-    ClipboardSnapshot save() override;
+    std::optional<ClipboardSnapshot> save() override;
     void restore(const ClipboardSnapshot& snapshot) override;
     bool offerText(const std::string& utf8, const ClipboardSnapshot& userContent) override;
     bool offeredTextTaken() override;

@@ -56,7 +56,18 @@ public:
 
 MessageAnswer WinMessages::show(const std::string& text, MessageIcon icon, const std::string& title,
                                 MessageButtons buttons) {
-    const UINT style = MB_TASKMODAL | iconStyle(icon) | (buttons == MessageButtons::YesNo ? MB_YESNO : MB_OK);
+    UINT style = MB_TASKMODAL | iconStyle(icon);
+    switch (buttons) {
+        case MessageButtons::Ok:
+            style |= MB_OK;
+            break;
+        case MessageButtons::YesNo:
+            style |= MB_YESNO;
+            break;
+        case MessageButtons::YesNoDefaultNo:
+            style |= MB_YESNO | MB_DEFBUTTON2;
+            break;
+    }
     const int answer = ownedMessageBox(owner_, toUtf16(text).c_str(), toUtf16(title).c_str(), style);
     if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
     return answer == IDYES ? MessageAnswer::Yes : MessageAnswer::No;

@@ -1,35 +1,71 @@
 #include "win32/win_mouse_hook.h"
 
-#include <atomic>
+#include <utility>
 
 namespace quorvane::win32 {
 
 namespace {
 
 // A low-level hook procedure gets no context of its own; one hook per process.
-std::atomic<HWND> pressTarget{nullptr};
+std::atomic<WinMouseHook*> activeHook{nullptr};
 // Written on the hook's thread, read on the panel's.
 std::atomic<DWORD> lastEvent{0};
 
-LRESULT CALLBACK onMouse(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HC_ACTION) lastEvent.store(reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam)->time);
-    if (code == HC_ACTION && wParam == WM_LBUTTONDOWN) {
+// Hands the hook's thread its object and the event it signals once the hook
+// is in place, or refused.
+struct Start {
+    WinMouseHook* hook;
+    HANDLE ready;
+};
+
+class ExclusiveLock {
+public:
+    explicit ExclusiveLock(SRWLOCK& lock) : lock_(lock) { AcquireSRWLockExclusive(&lock_); }
+    ~ExclusiveLock() { ReleaseSRWLockExclusive(&lock_); }
+    ExclusiveLock(const ExclusiveLock&) = delete;
+    ExclusiveLock& operator=(const ExclusiveLock&) = delete;
+
+private:
+    SRWLOCK& lock_;
+};
+
+}  // namespace
+
+LRESULT CALLBACK WinMouseHook::onMouse(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HC_ACTION) {
         const auto& event = *reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam);
-        const LPARAM point = MAKELPARAM(static_cast<WORD>(event.pt.x), static_cast<WORD>(event.pt.y));
-        PostMessageW(pressTarget.load(), kLeftButtonPressedMessage, event.time, point);
+        lastEvent.store(event.time);
+        WinMouseHook* hook = activeHook.load();
+        if (wParam == WM_LBUTTONDOWN && hook != nullptr) hook->record(event);
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-}  // namespace
+void WinMouseHook::record(const MSLLHOOKSTRUCT& event) {
+    // Neither call waits for another thread: WindowFromPoint asks only windows
+    // of its own thread, and this thread has none.
+    ButtonPress press{{event.pt.x, event.pt.y}, event.time, 0, {}};
+    press.window = desktop_.windowFromPoint(press.screen);
+    press.windowClass = desktop_.className(press.window);
+    {
+        const ExclusiveLock held(lock_);
+        presses_.push_back(std::move(press));
+    }
+    PostMessageW(panel_, kLeftButtonPressedMessage, 0, 0);
+}
+
+std::vector<ButtonPress> WinMouseHook::takePresses() {
+    const ExclusiveLock held(lock_);
+    return std::exchange(presses_, {});
+}
 
 DWORD WINAPI WinMouseHook::hookThread(void* parameter) {
-    auto* self = static_cast<WinMouseHook*>(parameter);
+    const Start start = *static_cast<Start*>(parameter);
     MSG message;
     PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);  // a queue before anyone posts WM_QUIT to it
     const HHOOK hook = SetWindowsHookExW(WH_MOUSE_LL, onMouse, GetModuleHandleW(nullptr), 0);
-    self->installed_ = hook != nullptr;
-    SetEvent(self->ready_);
+    start.hook->installed_.store(hook != nullptr);
+    SetEvent(start.ready);
     if (hook == nullptr) return 1;
     // The system calls the hook from inside this thread's message retrieval.
     while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
@@ -38,15 +74,20 @@ DWORD WINAPI WinMouseHook::hookThread(void* parameter) {
 }
 
 bool WinMouseHook::install() {
-    if (thread_ != nullptr) return installed_;
-    pressTarget.store(panel_);
-    ready_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    thread_ = CreateThread(nullptr, 0, hookThread, this, 0, &threadId_);
-    if (thread_ != nullptr) WaitForSingleObject(ready_, INFINITE);
-    CloseHandle(ready_);
-    ready_ = nullptr;
-    if (!installed_) remove();
-    return installed_;
+    if (thread_ != nullptr) return installed_.load();
+    const HANDLE ready = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    if (ready == nullptr) return false;
+    activeHook.store(this);
+    Start start{this, ready};
+    thread_ = CreateThread(nullptr, 0, hookThread, &start, 0, &threadId_);
+    if (thread_ != nullptr) {
+        // The thread's word, or its end should it end without a word.
+        const HANDLE either[] = {ready, thread_};
+        WaitForMultipleObjects(2, either, FALSE, INFINITE);
+    }
+    CloseHandle(ready);
+    if (!installed_.load()) remove();
+    return installed_.load();
 }
 
 std::uint32_t WinMouseHook::lastEventTime() {
@@ -54,12 +95,15 @@ std::uint32_t WinMouseHook::lastEventTime() {
 }
 
 void WinMouseHook::remove() {
-    if (thread_ == nullptr) return;
-    PostThreadMessageW(threadId_, WM_QUIT, 0, 0);
-    WaitForSingleObject(thread_, INFINITE);
-    CloseHandle(thread_);
-    thread_ = nullptr;
-    installed_ = false;
+    if (thread_ != nullptr) {
+        PostThreadMessageW(threadId_, WM_QUIT, 0, 0);
+        WaitForSingleObject(thread_, INFINITE);
+        CloseHandle(thread_);
+        thread_ = nullptr;
+    }
+    installed_.store(false);
+    WinMouseHook* self = this;
+    activeHook.compare_exchange_strong(self, nullptr);
 }
 
 }  // namespace quorvane::win32

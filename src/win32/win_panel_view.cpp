@@ -23,6 +23,29 @@ void WinPanelView::setBounds(const Rect& b) {
     SetWindowPos(panel_.hwnd(), nullptr, b.left, b.top, b.width, b.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+Rect WinPanelView::restoredBounds() {
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    if (!GetWindowPlacement(panel_.hwnd(), &placement)) return bounds();
+    // The normal place is in workspace coordinates: they start at the work
+    // area of the panel's monitor, which a taskbar at the left or top moves.
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(panel_.hwnd(), MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& r = placement.rcNormalPosition;
+    return {r.left + monitor.rcWork.left - monitor.rcMonitor.left,
+            r.top + monitor.rcWork.top - monitor.rcMonitor.top, r.right - r.left, r.bottom - r.top};
+}
+
+bool WinPanelView::isOpen() {
+    return panel_.isOpen();
+}
+
+bool WinPanelView::hasOpenDialog() {
+    // Every modal dialog and owned message box disables its owner while it is open.
+    return panel_.hwnd() != nullptr && IsWindowEnabled(panel_.hwnd()) == FALSE;
+}
+
 bool WinPanelView::isMinimized() {
     return IsIconic(panel_.hwnd()) != FALSE;
 }

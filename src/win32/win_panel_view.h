@@ -12,8 +12,11 @@ public:
 
     Rect bounds() override;
     void setBounds(const Rect& bounds) override;
+    Rect restoredBounds() override;
     bool isMinimized() override;
     bool isMaximized() override;
+    bool isOpen() override;
+    bool hasOpenDialog() override;
     bool hasNormalFrame() override;
     void setNormalFrame(bool normal) override;
     bool isTopmost() override;

@@ -70,8 +70,7 @@ TEST_F(DeliveryTest, WithoutATargetTheMessageIsShownAndTheClipboardIsLeftAlone) 
     {
         SCOPED_TRACE("builder");
         ASSERT_TRUE(bringToFront(panel));
-        pressChord({VK_CONTROL, 'S'});
-        const HWND dialog = waitForDialog(app(), "插入数据类型");
+        const HWND dialog = openDialogByShortcut(app(), 'S', "插入数据类型");
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(clickDialogButton(dialog, templates::builder_ids::Ok));
         expectMessageAndClose();
@@ -170,6 +169,52 @@ TEST_F(DeliveryTest, TheEditorClickedLastReceivesTheTemplate) {
     ASSERT_TRUE(ide.waitForPastes(IdeWindow::Edit, 1));
     EXPECT_EQ(hexBytes(onlyPaste(ide, IdeWindow::Edit)), hexBytes(kIf));
     EXPECT_EQ(ide.pastes(IdeWindow::Wrapper).size(), 1u);
+}
+
+// A quick click on a menu item of the panel that lies over an editor: the
+// press belongs to the menu, though the editor is under the point once the
+// menu has gone, so the item's delivery finds no editor chosen.
+TEST_F(DeliveryTest, AClickOnAMenuItemOverAnEditorDoesNotChooseTheEditor) {
+    const HWND panel = startPanel();
+    ASSERT_NE(panel, nullptr);
+    FakeIde& ide = startFakeIde();  // never clicked into
+    ASSERT_TRUE(bringToFront(panel));
+    const HWND loops = openLoopsSubmenu(app());
+    ASSERT_NE(loops, nullptr) << "插入(&C) > 循环 did not open";
+    // The hosted editor comes under the open submenu, as if it had been there.
+    const ScreenRect area = windowRect(loops);
+    const ScreenRect under{area.left - 20, area.top - 20, area.width + 40, area.height + 40};
+    SetWindowPos(ide.wrapper(), HWND_TOP, under.left, under.top, under.width, under.height, SWP_NOACTIVATE);
+    ASSERT_TRUE(waitUntil([&] { return windowRect(ide.wrapper()) == under; })) << windowRect(ide.wrapper());
+
+    // Three eighths down its four equal items: "for".
+    tap({area.left + area.width / 2, area.top + area.height * 3 / 8});
+    const HWND box = waitForDialog(app(), "信息：");
+    ASSERT_NE(box, nullptr) << "no word of a missing target: the editor under the menu item was chosen";
+    EXPECT_EQ(readMessageBox(box).text, "请先点击要操作的编程窗口的编辑区域，以确定操作窗口。");
+    ASSERT_TRUE(clickDialogButton(box, IDOK));
+    ASSERT_TRUE(waitForGone(box));
+    EXPECT_TRUE(ide.pastes(IdeWindow::Wrapper).empty());
+}
+
+// Another program holds the clipboard open for the whole delivery: the
+// template is typed instead, one Enter a line, and the user's text stays.
+TEST_F(DeliveryTest, AClipboardHeldByAnotherProgramGetsTheTemplateTypedAndKeepsTheUsersText) {
+    ASSERT_NE(startPanel(), nullptr);
+    FakeIde& ide = startFakeIde();
+    ASSERT_TRUE(ide.clickInto(IdeWindow::Edit));
+    const std::string users = "the user's own text";
+    ASSERT_TRUE(setClipboardText(users));
+    const std::string typed = "while()\r{\r\t\r}\r";
+    {
+        const ClipboardHold held;
+        ASSERT_TRUE(held.holds());
+        insertWhile();
+        ASSERT_TRUE(ide.waitForChars(IdeWindow::Edit, typed.size()));
+    }
+    EXPECT_EQ(hexBytes(ide.chars(IdeWindow::Edit)), hexBytes(typed));
+    EXPECT_TRUE(ide.pastes(IdeWindow::Edit).empty());
+    EXPECT_EQ(clipboardText(), users);
 }
 
 }  // namespace

@@ -1,11 +1,19 @@
 // The panel at the edge of the real desktop: the strip it shrinks into, the
 // pointer that brings it back, the place and size it remembers, and its
 // sizes at another DPI. The rules themselves are tested natively.
+#include <windows.h>
+// commctrl.h needs windows.h before it.
+#include <commctrl.h>
+
 #include <chrono>
 
+#include "harness/delivery_driver.h"
 #include "harness/e2e_test.h"
+#include "harness/steady_pointer.h"
 #include "harness/system_dpi.h"
 #include "ini_bytes.h"
+#include "shell/about_window.h"
+#include "shell/menu_layout.h"
 
 namespace quorvane::e2e {
 namespace {
@@ -17,6 +25,10 @@ constexpr int kDesktopWidth = 1280;
 
 class DockingTest : public E2eTest {
 protected:
+    // A drag whose moves Wine echoes back late from the X pointer would end
+    // short of where the hand let go.
+    SteadyPointer pointer_;
+
     // Moves the panel so its right edge is 3 px from the desktop's, with the
     // pointer over it so that it stays out, and waits until it is there.
     bool placeAtTheRightEdge(HWND panel) {
@@ -83,6 +95,99 @@ TEST_F(DockingTest, ClosedWhileShrunkThePanelKeepsThePlaceItHadBeforeTheShrink) 
     EXPECT_EQ(iniEntries(*bytes),
               (std::vector<IniEntry>{{"shezhi", gbk("横坐标"), "1034"}, {"shezhi", gbk("纵坐标"), "50"}}))
         << hexBytes(*bytes);
+}
+
+// "收缩速度" 1 makes the slide into the strip last seconds. Closed in the
+// middle of it, the program ends as a close ends it, and keeps the place the
+// panel had before the slide.
+TEST_F(DockingTest, ClosedWhileSlidingIntoTheStripTheProgramEndsAndKeepsItsPlace) {
+    app().seedSettings("[shezhi]\r\n收缩速度=1\r\n");
+    const HWND panel = startPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(placeAtTheRightEdge(panel));
+    moveMouse({300, 400});
+    ASSERT_TRUE(waitUntil([&] {
+        const int width = windowRect(panel).width;
+        return width > 2 && width < 240;
+    })) << "not sliding: "
+        << windowRect(panel);
+
+    ASSERT_TRUE(app().closePanel()) << "still running after the close";
+    const auto bytes = readBytes(app().settingsPath());
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(iniEntries(*bytes), (std::vector<IniEntry>{{"shezhi", gbk("收缩速度"), "1"},
+                                                         {"shezhi", gbk("横坐标"), "1034"},
+                                                         {"shezhi", gbk("纵坐标"), "50"}}))
+        << hexBytes(*bytes);
+}
+
+// Maximized by a double click on its caption and closed so: the next start
+// opens the panel where and as large as it was before, not maximized.
+TEST_F(DockingTest, ClosedWhileMaximizedThePanelOpensAtItsNormalPlaceNextTime) {
+    const HWND panel = startPanel();
+    ASSERT_NE(panel, nullptr);
+    const ScreenRect normal = windowRect(panel);
+    doubleClick({normal.left + normal.width / 2, normal.top + GetSystemMetrics(SM_CYCAPTION) / 2 + 2});
+    ASSERT_TRUE(waitUntil([&] { return IsZoomed(panel) != FALSE && windowRect(panel).width > normal.width; }))
+        << windowRect(panel);
+    ASSERT_TRUE(app().closePanel());
+
+    const auto bytes = readBytes(app().settingsPath());
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(iniEntries(*bytes),
+              (std::vector<IniEntry>{{"shezhi", gbk("横坐标"), std::to_string(normal.left)},
+                                     {"shezhi", gbk("纵坐标"), std::to_string(normal.top)}}))
+        << "no size of the maximized panel: " << hexBytes(*bytes);
+    app().start();
+    const HWND again = app().waitForPanel();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(windowRect(again), normal);
+    EXPECT_FALSE(IsZoomed(again));
+    ASSERT_TRUE(app().closePanel());
+}
+
+// About, opened over a panel at the right edge, reaches beyond the panel.
+// With the pointer on it the panel stays out; once it is closed, the
+// pointer is outside the panel and it shrinks.
+TEST_F(DockingTest, APanelAtTheEdgeStaysOutWhileItsDialogIsOpen) {
+    const HWND panel = startPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(placeAtTheRightEdge(panel));
+    chooseMenuCommand(panel, shell::commandId(shell::MenuCommand::About));
+    const HWND about = waitForDialog(app(), "关于");
+    ASSERT_NE(about, nullptr);
+    const ScreenRect dialog = windowRect(about);
+    const ScreenRect full = windowRect(panel);
+    ASSERT_LT(dialog.left + 10, full.left) << "About lies within the panel: " << dialog;
+    moveMouse({dialog.left + 5, dialog.top + dialog.height / 2});
+    // Twenty ticks of the shrink timer.
+    EXPECT_FALSE(waitUntil([&] { return windowRect(panel).width < full.width; }, milliseconds(1000)))
+        << "shrank behind its own dialog: " << windowRect(panel);
+    ASSERT_TRUE(clickDialogButton(about, shell::about_ids::Ok));
+    ASSERT_TRUE(waitForGone(about));
+    EXPECT_TRUE(waitUntil([&] { return windowRect(panel).width == 2; })) << windowRect(panel);
+    ASSERT_TRUE(app().closePanel());
+}
+
+// Dragged by its corner as small as it goes, the panel keeps rows of the
+// tree and the whole info box.
+TEST_F(DockingTest, ThePanelCannotBeMadeSmallerThanAFewRowsOfTheTree) {
+    const HWND panel = startPanel();
+    ASSERT_NE(panel, nullptr);
+    const ScreenRect before = windowRect(panel);
+    const POINT corner{before.left + before.width - 2, before.top + before.height - 2};
+    drag(corner, {before.left + 20, before.top + 20});
+    ASSERT_TRUE(waitUntil([&] { return !resizing(panel) && windowRect(panel).height < before.height; }))
+        << windowRect(panel);
+
+    const ScreenRect tree = windowRect(descendantsOfClass(panel, "SysTreeView32").at(0));
+    const ScreenRect info = windowRect(panelInfoBox(panel));
+    const int row = static_cast<int>(
+        SendMessageW(descendantsOfClass(panel, "SysTreeView32").at(0), TVM_GETITEMHEIGHT, 0, 0));
+    EXPECT_GE(tree.height, 4 * row) << "tree " << tree << " with rows of " << row;
+    EXPECT_EQ(info.height, 94) << "the info box keeps its height";
+    EXPECT_GE(windowRect(panel).width, 120) << windowRect(panel);
+    ASSERT_TRUE(app().closePanel());
 }
 
 TEST_F(DockingTest, ResizedTo300WideThePanelOpens300WideNextTime) {

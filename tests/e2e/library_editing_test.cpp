@@ -194,8 +194,7 @@ TEST_F(LibraryEditingTest, ALibraryIsBuiltFromThePanelUsedChangedAndPruned) {
 
     // Two commands in one opening of the window, by its shortcut.
     ASSERT_TRUE(clickItem("消息框类"));
-    pressChord({VK_CONTROL, 'T'});
-    const HWND commands = waitForDialog(app(), "命令添加");
+    const HWND commands = openDialogByShortcut(app(), 'T', "命令添加");
     ASSERT_NE(commands, nullptr) << "Ctrl+T opened no window";
     EXPECT_EQ(windowText(GetDlgItem(commands, commandIds::Category)), "消息框类")
         << "the selection's category";
@@ -260,6 +259,18 @@ TEST_F(LibraryEditingTest, ALibraryIsBuiltFromThePanelUsedChangedAndPruned) {
     expected = "+ 文档\n- 窗口\n  - 消息框类\n      MessageBoxA //消息框\n    CreateFile\n";
     ASSERT_EQ(waitForOutline(expected), expected);
     EXPECT_EQ(tableRows(app().libraryPath(), "分类表", {"分类名"}).at(0), "文档");
+
+    // A command's deletion asks too, and Enter answers No.
+    ASSERT_TRUE(clickItem("MessageBoxA //消息框"));
+    pressKey(VK_DELETE);
+    const HWND kept = app().waitForMessageBox();
+    ASSERT_NE(kept, nullptr) << "deleted without a question";
+    EXPECT_EQ(readMessageBox(kept).text, "确定删除命令“MessageBoxA //消息框”吗?");
+    pressKey(VK_RETURN);
+    ASSERT_TRUE(waitForGone(kept));
+    ASSERT_EQ(waitForOutline(expected), expected);
+    EXPECT_EQ(tableRows(app().libraryPath(), "命令库", {"命令名"}),
+              (Rows{"CreateFile", "MessageBoxA", "CreateFile"}));
 
     // Deleted by its key, after the question: everything below goes, and
     // the command of the same name in the other category stays.

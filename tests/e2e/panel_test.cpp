@@ -27,8 +27,7 @@ TEST_F(PanelTest, MenuBarOpensFourMenusByTheirMnemonicsInOrder) {
     for (const char letter : {'M', 'C', 'G', 'B'}) {
         SCOPED_TRACE(std::string("Alt+") + letter);
         ASSERT_TRUE(bringToFront(panel));
-        pressAlt(letter);
-        const HWND popup = app().waitForPopupMenu();
+        const HWND popup = openMenuByKeyboard(app(), letter);
         ASSERT_NE(popup, nullptr) << "no menu opened";
         const ScreenRect rect = windowRect(popup);
         EXPECT_GT(rect.top, panelRect.top) << "a menu of the bar drops below it";

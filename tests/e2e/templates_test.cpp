@@ -40,8 +40,7 @@ protected:
     // Opens a builder by its shortcut with the panel in front, as a user would.
     HWND openBuilder(char key, const char* caption) {
         if (!bringToFront(panel_)) return nullptr;
-        pressChord({VK_CONTROL, static_cast<WORD>(key)});
-        const HWND dialog = waitForDialog(app(), caption);
+        const HWND dialog = openDialogByShortcut(app(), key, caption);
         if (dialog == nullptr) return nullptr;
         // Modal over the panel.
         EXPECT_EQ(GetWindow(dialog, GW_OWNER), panel_) << caption;
@@ -95,20 +94,12 @@ TEST_F(TemplatesTest, EveryStatementTemplateIsPastedAndTheClipboardTextComesBack
 // The real menu, by keyboard: Alt+C, down to "循环", into it, down to "for".
 TEST_F(TemplatesTest, ForChosenThroughTheMenuBarByKeyboardIsPasted) {
     ASSERT_TRUE(bringToFront(panel_));
-    pressAlt('C');
-    ASSERT_NE(app().waitForPopupMenu(), nullptr) << "Alt+C opened no menu";
-    // Opened by keyboard, the menu starts on its first item, "函数".
-    for (int i = 0; i < 4; ++i) pressKey(VK_DOWN);
-    pressKey(VK_RIGHT);
-    WindowMatch popups;
-    popups.processId = app().process().id();
-    popups.className = kPopupMenuClass;
-    ASSERT_TRUE(waitUntil([&] { return topLevelWindows(popups).size() == 2; })) << "no submenu opened";
+    ASSERT_NE(openLoopsSubmenu(app()), nullptr) << "插入(&C) > 循环 did not open";
     pressKey(VK_DOWN);
     pressKey(VK_RETURN);
 
     EXPECT_EQ(hexBytes(nextPaste()), hexBytes("for(int i=0;i<;i++)\r\n{\r\n\t\r\n}\r\n"));
-    EXPECT_TRUE(topLevelWindows(popups).empty()) << "the menu stayed open";
+    EXPECT_TRUE(openPopupMenus(app()).empty()) << "the menu stayed open";
 }
 
 struct BuilderCase {

@@ -245,6 +245,31 @@ TEST_F(TreeTest, ClickShowsTheDescriptionInTheInfoBox) {
     ASSERT_TRUE(app().closePanel());
 }
 
+// Typing into the info box would be lost at the next selection: it takes
+// none, and its text can still be selected and copied.
+TEST_F(TreeTest, TheInfoBoxTakesNoTypingAndItsTextIsCopied) {
+    ASSERT_NE(startWithLibrary("[xitong]\r\nkuozhanxiang=1\r\n"), nullptr);
+    const HWND box = infoBox();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(clickItem("push_back //追加"));
+    const std::string shown = "在末尾追加元素；it's O(1)";
+    ASSERT_TRUE(waitUntil([&] { return windowText(box) == shown; })) << windowText(box);
+    ASSERT_TRUE(setClipboardText("before"));
+
+    click(windowRect(box).center());
+    typeAscii("xyz");
+    // The rich edit's selection of everything reaches past its last character.
+    const auto allSelected = [box] {
+        const auto range = static_cast<DWORD>(SendMessageW(box, EM_GETSEL, 0, 0));
+        return LOWORD(range) == 0 && HIWORD(range) >= GetWindowTextLengthW(box);
+    };
+    ASSERT_TRUE(pressChordUntil({VK_CONTROL, 'A'}, allSelected));
+    EXPECT_TRUE(pressChordUntil({VK_CONTROL, 'C'}, [&] { return clipboardText() == gbk(shown); }))
+        << hexBytes(clipboardText().value_or("(no text)"));
+    EXPECT_EQ(windowText(box), shown);
+    ASSERT_TRUE(app().closePanel());
+}
+
 TEST_F(TreeTest, WithTheDescriptionWindowOpenAClickShowsTheDescriptionThere) {
     // Open at the last close: it comes back at the first activation.
     const HWND panel = startWithLibrary("[xitong]\r\nkuozhanxiang=1\r\n[shezhi]\r\n提示窗=真\r\n");
@@ -362,9 +387,9 @@ TEST_F(TreeTest, CtrlAWhileALabelIsEditedSelectsItsTextAndOpensNoBuilder) {
     pressKey(VK_END);
     ASSERT_TRUE(waitUntil([&] { return selection() == std::make_pair<WORD, WORD>(2, 2); }));
 
-    pressChord({VK_CONTROL, 'A'});
-    EXPECT_TRUE(waitUntil([&] { return selection() == std::make_pair<WORD, WORD>(0, 2); }))
-        << "the edit box did not get Ctrl+A";
+    EXPECT_TRUE(pressChordUntil({VK_CONTROL, 'A'}, [&] {
+        return selection() == std::make_pair<WORD, WORD>(0, 2);
+    })) << "the edit box did not get Ctrl+A";
     // Had the shortcut acted, the key would never have reached the box and the
     // dialog would stand by now.
     WindowMatch dialogs;

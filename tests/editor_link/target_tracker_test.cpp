@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "fakes/fake_clock.h"
 #include "fakes/fake_desktop.h"
 
 namespace quorvane::editor_link {
@@ -14,7 +15,7 @@ using fakes::FakeDesktop;
 
 struct World {
     // A press on `window`, as the hook reports it, at `now`.
-    void pressAt(WindowHandle window) { tracker.leftButtonPressed(desktop.spotOf(window), now); }
+    void pressAt(WindowHandle window) { tracker.leftButtonPressed(desktop.pressOn(window, now)); }
     // A press, then the next tracking tick.
     void pressOn(WindowHandle window) {
         pressAt(window);
@@ -22,8 +23,9 @@ struct World {
     }
 
     std::uint32_t now = 1'000'000;
+    fakes::FakeClock clock;
     FakeDesktop desktop;
-    TargetTracker tracker{desktop};
+    TargetTracker tracker{desktop, clock};
     WindowHandle classic = desktop.addWindow("Afx:400000:8");
     WindowHandle hosted = desktop.addWindow("HwndWrapper[DefaultDomain;;3f2a]");
     WindowHandle other = desktop.addWindow("SysTreeView32");
@@ -40,11 +42,23 @@ TEST(TargetTracker, StartsWithoutTarget) {
 TEST(TargetTracker, PressesAreTakenOnTheTickNotInTheHook) {
     World w;
     w.pressAt(w.classic);
-    EXPECT_EQ(w.desktop.classNameReads, 0);
     w.tracker.onTrackingTick();
-    EXPECT_EQ(w.desktop.classNameReads, 1);
     EXPECT_EQ(w.tracker.targetEditor(), w.classic);
     EXPECT_EQ(w.tracker.lastTrackTick(), w.now);
+}
+
+// A quick click on a menu item of the panel that lies over an edit view: by
+// the tick the menu is gone and the view is under the point. The press
+// counts for the window it was made on.
+TEST(TargetTracker, APressCountsForTheWindowItWasMadeOnNotTheOneThereAtTheTick) {
+    World w;
+    const WindowHandle menu = w.desktop.addWindow("#32768");
+    w.pressAt(menu);
+    w.desktop.destroy(menu);
+    w.desktop.windows[w.classic].spot = w.desktop.spotOf(menu);
+    w.tracker.onTrackingTick();
+    EXPECT_EQ(w.tracker.targetEditor(), 0u);
+    EXPECT_EQ(w.tracker.lastTrackTick(), w.now) << "the press on the menu opened a gate";
 }
 
 // A command chosen a moment after the click, before the tick, still finds it.
@@ -160,14 +174,44 @@ TEST(TargetTracker, PressesBetweenTicksAreTakenInOrderWithTheGate) {
     EXPECT_EQ(w.tracker.targetEditor(), w.classic);
 }
 
-TEST(TargetTracker, PressOnTheCurrentTargetDoesNotReadItsClassAgain) {
+// Without the mouse hook every tick reads the button, as often as it runs:
+// the gate, the window under the pointer and its class decide as for a
+// press the hook saw.
+TEST(TargetTracker, WithoutTheHookEachTickReadsTheButtonItself) {
     World w;
-    w.pressOn(w.classic);
-    ASSERT_EQ(w.desktop.classNameReads, 1);
-    w.now += kTrackingGateMs;
-    w.pressOn(w.classic);
-    EXPECT_EQ(w.desktop.classNameReads, 1);
-    EXPECT_EQ(w.tracker.lastTrackTick(), w.now);
+    w.tracker.pollLeftButton();
+    const struct {
+        const char* name;
+        bool down;
+        WindowHandle World::*under;
+        std::uint32_t after;          // ms since the last step
+        WindowHandle World::*target;  // nullptr: none yet
+        int classReads;               // in all, so far
+    } steps[] = {
+        {"button up over the editor", false, &World::classic, 0, nullptr, 0},
+        {"down over the editor", true, &World::classic, 30, &World::classic, 1},
+        {"still down a tick later: inside the gate", true, &World::hosted, 30, &World::classic, 1},
+        {"held over the target: its class is not read again", true, &World::classic, 200, &World::classic, 1},
+        {"down over the hosted editor", true, &World::hosted, 200, &World::hosted, 2},
+        {"down over another window", true, &World::other, 200, &World::hosted, 3},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        w.clock.advance(step.after);
+        w.desktop.keysDown[vk::LeftButton] = step.down;
+        w.desktop.cursor = w.desktop.spotOf(w.*step.under);
+        w.tracker.onTrackingTick();
+        EXPECT_EQ(w.tracker.targetEditor(), step.target ? w.*step.target : 0u);
+        EXPECT_EQ(w.desktop.classNameReads, step.classReads);
+    }
+}
+
+TEST(TargetTracker, WithTheHookTheTickNeverReadsTheButton) {
+    World w;
+    w.desktop.keysDown[vk::LeftButton] = true;
+    w.desktop.cursor = w.desktop.spotOf(w.classic);
+    w.tracker.onTrackingTick();
+    EXPECT_EQ(w.tracker.targetEditor(), 0u);
 }
 
 TEST(TargetTracker, ClosedTargetIsKeptUntilTheNextAcceptedPress) {

@@ -44,7 +44,7 @@ struct World {
 
     void clickInto(WindowHandle window) {
         clock.advance(kTrackingGateMs);
-        link.leftButtonPressed(desktop.spotOf(window), clock.tickCount());
+        link.leftButtonPressed(desktop.pressOn(window, clock.tickCount()));
         link.onTrackingTick();
     }
     // Runs `action` `ms` from now, on the panel's thread, like a user event.
@@ -288,19 +288,56 @@ TEST(TextDelivery, RestoresOnlyAfterTheEditorTookTheText) {
     }
 }
 
-TEST(TextDelivery, ClipboardThatCannotBeOpenedSkipsTheKeyPress) {
-    World w;
-    w.clipboard.content = FakeClipboard::holding({FakeClipboard::format(FakeClipboard::kText, "user")});
-    w.clipboard.openFails = true;
-    w.clickInto(w.classic);
-    w.link.deliverText("lost");
-    w.settle();
-    // Ctrl+V now would paste the user's own text into the editor.
-    EXPECT_TRUE(w.desktop.keys.empty());
-    EXPECT_EQ(w.clipboard.count(CallKind::Restore), 0);
-    EXPECT_EQ(w.clipboard.content,
-              FakeClipboard::holding({FakeClipboard::format(FakeClipboard::kText, "user")}));
-    EXPECT_EQ(w.sendTimer.period(), 0);
+// Another program holds the clipboard. A paste through a clipboard whose
+// content was not saved would empty it afterwards; the save is tried again
+// a little later, and failing that the text is typed.
+TEST(TextDelivery, AClipboardHeldByAnotherProgramIsNeverPastedThroughUnsaved) {
+    const struct {
+        const char* name;
+        int busyCalls;
+        bool offerFails;
+        bool pasted;
+        int saves;
+    } cases[] = {
+        {"free", 0, false, true, 1},
+        {"held for the first save only", 1, false, true, 2},
+        {"held for every save", kClipboardSaveAttempts, false, false, kClipboardSaveAttempts},
+        {"saved, then held for the offer", 0, true, false, 1},
+    };
+    const ClipboardSnapshot users =
+        FakeClipboard::holding({FakeClipboard::format(FakeClipboard::kText, "user")});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        World w;
+        w.clipboard.content = users;
+        w.clipboard.busyCalls = c.busyCalls;
+        w.clipboard.offerFails = c.offerFails;
+        w.clickInto(w.classic);
+        w.link.deliverText("if()\r\n{\r\n\t\r\n}\r\n");
+        w.settle();
+
+        EXPECT_EQ(w.clipboard.count(CallKind::Save), c.saves);
+        EXPECT_EQ(w.clipboard.content, users) << "the user's clipboard is as it was";
+        if (c.pasted) {
+            EXPECT_EQ(w.clipboard.pastes, std::vector<std::string>{"if()\r\n{\r\n\t\r\n}\r\n"});
+            EXPECT_EQ(keyPresses(w.desktop), kCtrlV);
+            EXPECT_TRUE(w.desktop.posted.empty());
+        } else {
+            EXPECT_TRUE(w.desktop.keys.empty()) << "Ctrl+V would paste the user's own content";
+            EXPECT_EQ(w.desktop.postedText(), "if()\r{\r\t\r}\r") << "typed, one Enter a line";
+        }
+        EXPECT_EQ(w.sendTimer.period(), 0);
+    }
+}
+
+TEST(TextDelivery, TypedLineBreaksAreOneEnterEach) {
+    const struct {
+        const char* text;
+        const char* typed;
+    } cases[] = {
+        {"a\r\nb", "a\rb"}, {"a\nb", "a\rb"}, {"a\rb", "a\rb"}, {"\r\n\r\n", "\r\r"}, {"\n", "\r"}, {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(typedLineBreaks(c.text), c.typed) << c.text;
 }
 
 TEST(TextDelivery, SecondDeliveryWithin20msReplacesTheFirst) {

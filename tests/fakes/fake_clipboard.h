@@ -33,20 +33,21 @@ public:
         return {std::move(formats)};
     }
 
-    ClipboardSnapshot save() override {
+    std::optional<ClipboardSnapshot> save() override {
         calls.push_back({CallKind::Save, now()});
-        return openFails ? ClipboardSnapshot{} : content;
+        if (!opens()) return std::nullopt;
+        return content;
     }
     void restore(const ClipboardSnapshot& snapshot) override {
         calls.push_back({CallKind::Restore, now()});
-        if (openFails) return;
+        if (!opens()) return;
         content = snapshot;
         offered_.reset();
     }
     bool offerText(const std::string& utf8, const ClipboardSnapshot& userContent) override {
         putBackOnExit = userContent;
         calls.push_back({CallKind::Offer, now()});
-        if (openFails) return false;
+        if (!opens() || offerFails) return false;
         content = holding({format(kText, utf8)});
         offered_ = utf8;
         taken_ = false;
@@ -88,12 +89,23 @@ public:
     ClipboardSnapshot putBackOnExit;
     // The clipboard is held by another program: nothing can be read or written.
     bool openFails = false;
+    // Held by another program for this many more calls of any kind.
+    int busyCalls = 0;
+    // Taken by another program between a save and the offer that follows it.
+    bool offerFails = false;
     std::vector<Call> calls;
     // What each paste() got, in order.
     std::vector<std::string> pastes;
 
 private:
     std::uint32_t now() { return clock_ ? clock_->tickCount() : 0; }
+    bool opens() {
+        if (busyCalls > 0) {
+            --busyCalls;
+            return false;
+        }
+        return !openFails;
+    }
 
     Clock* clock_;
     std::optional<std::string> offered_;

@@ -12,6 +12,7 @@
 #include "fakes/us_keyboard.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
+#include "platform/mouse_hook.h"
 
 namespace quorvane::fakes {
 
@@ -49,6 +50,13 @@ public:
     }
     void destroy(WindowHandle window) { windows[window].alive = false; }
     Point spotOf(WindowHandle window) { return windows[window].spot; }
+    // A press on the window's spot as the mouse hook reports it, with the
+    // window and its class as they are now; no class read is counted.
+    ButtonPress pressOn(WindowHandle window, std::uint32_t time) {
+        const auto found = windows.find(window);
+        const bool alive = found != windows.end() && found->second.alive;
+        return {spotOf(window), time, window, alive ? found->second.className : std::string()};
+    }
 
     WindowHandle windowFromPoint(Point screen) override {
         for (const auto& [handle, window] : windows) {

@@ -21,7 +21,7 @@ public:
     MessageAnswer show(const std::string& text, MessageIcon icon, const std::string& title,
                        MessageButtons buttons) override {
         shown.push_back({text, icon, title, buttons});
-        return buttons == MessageButtons::YesNo ? nextAnswer : MessageAnswer::Ok;
+        return buttons == MessageButtons::Ok ? MessageAnswer::Ok : nextAnswer;
     }
     std::optional<std::string> askText(const std::string& prompt) override {
         prompts.push_back(prompt);

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@ public:
     // Reports the change at once, as the system sends WM_MOVE and WM_SIZE
     // from inside SetWindowPos.
     void setBounds(const Rect& r) override {
+        if (!open) {
+            // The system refuses it. An endless loop of such writes would hang the test: end it.
+            if (++writesWhileGone > 1000) throw std::logic_error("the panel is gone and writes go on");
+            return;
+        }
         const Rect before = rect;
         rect = r;
         changes.push_back("bounds " + std::to_string(r.left) + "," + std::to_string(r.top) + " " +
@@ -23,8 +29,16 @@ public:
         if ((r.left != before.left || r.top != before.top) && onMoved) onMoved();
         if ((r.width != before.width || r.height != before.height) && onResized) onResized();
     }
+    Rect restoredBounds() override { return maximized || minimized ? restoredRect : rect; }
     bool isMinimized() override { return minimized; }
     bool isMaximized() override { return maximized; }
+    bool isOpen() override { return open; }
+    bool hasOpenDialog() override { return dialogOpen; }
+    // As the system destroys the window: gone, and its rectangle reads as empty.
+    void destroy() {
+        open = false;
+        rect = {};
+    }
     bool hasNormalFrame() override { return normalFrame; }
     // A new frame changes the client area.
     void setNormalFrame(bool normal) override {
@@ -52,8 +66,13 @@ public:
     void popUpTrayMenu() override { ++trayMenus; }
 
     Rect rect{50, 50, 243, 560};
+    // Where a maximized or minimized panel goes back to.
+    Rect restoredRect{50, 50, 243, 560};
     bool minimized = false;
     bool maximized = false;
+    bool open = true;
+    int writesWhileGone = 0;
+    bool dialogOpen = false;
     bool normalFrame = true;
     bool topmost = false;
     bool visible = false;

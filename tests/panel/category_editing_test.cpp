@@ -94,18 +94,44 @@ TEST(CategoryAdding, TheNewNumberIsOneMoreThanTheLargestInTheTree) {
     }
 }
 
-TEST(CategoryAdding, ACancelOrAnEmptyNameAddsNothing) {
+TEST(CategoryAdding, ACancelAddsNothing) {
     PanelWorld w;
     seedContainers(w);
     ASSERT_TRUE(w.start());
     const Rows before = categoryRows(w);
     w.forms.users.push_back([](fakes::FakeForm& f) { f.type(ids::Name, "typed, then cancelled"); });
     w.menu(MenuCommand::AddCategory);
-    w.forms.users.push_back(confirm("", "a description without a name"));
-    w.menu(MenuCommand::AddSubcategory);
     EXPECT_EQ(categoryRows(w), before);
     EXPECT_EQ(w.panel->commandTree().count(), 4);
     EXPECT_TRUE(w.messages.shown.empty());
+}
+
+// A category without a name would show as an empty row, and its
+// description could never be changed: "修改分类说明..." would open in add mode.
+TEST(CategoryAdding, ABlankNameIsRefusedAndTheWindowKeepsWhatWasTyped) {
+    for (const std::string name : {"", "   ", "\t", "\u3000\u3000"}) {
+        SCOPED_TRACE("[" + name + "]");
+        PanelWorld w;
+        seedContainers(w);
+        ASSERT_TRUE(w.start());
+        const Rows before = categoryRows(w);
+        std::string kept;
+        bool closed = true;
+        w.forms.users.push_back([&](fakes::FakeForm& f) {
+            f.type(ids::Name, name);
+            f.type(ids::Description, "a description without a name");
+            f.click(ids::Ok);
+            kept = f.text(ids::Description);
+            closed = f.closed;
+        });
+        w.menu(MenuCommand::AddSubcategory);
+        ASSERT_EQ(w.messages.shown.size(), 1u);
+        EXPECT_EQ(w.messages.shown[0].text, tree::kBlankCategoryNameText);
+        EXPECT_FALSE(closed) << "the window stays open";
+        EXPECT_EQ(kept, "a description without a name");
+        EXPECT_EQ(categoryRows(w), before);
+        EXPECT_EQ(w.panel->commandTree().count(), 4);
+    }
 }
 
 // Each opening starts from what its caller put in the buffers: an addition
@@ -250,6 +276,29 @@ TEST(CategoryRenaming, OpensTheLabelOfTheCurrentCategoryForEditing) {
     EXPECT_EQ(categoryRows(w)[1], "it's 序列|2|1|");
 }
 
+TEST(CategoryRenaming, ABlankNameIsRefusedAndTheLabelGoesBack) {
+    PanelWorld w;
+    seedContainers(w);
+    ASSERT_TRUE(w.start());
+    const Rows before = categoryRows(w);
+    for (const std::string name : {"", " ", "\u3000"}) {
+        SCOPED_TRACE("[" + name + "]");
+        w.messages.shown.clear();
+        selectItem(w, "算法");
+        w.menu(MenuCommand::RenameCategory);
+        w.tree.endEdit(name);
+        EXPECT_EQ(w.tree.selectedLabel(), "算法") << "the label on screen goes back";
+        EXPECT_EQ(modelOutline(w), "容器\n  序列\n    push_back\n算法\n");
+        EXPECT_EQ(categoryRows(w), before);
+        ASSERT_EQ(w.messages.shown.size(), 1u);
+        EXPECT_EQ(w.messages.shown[0].text, tree::kBlankCategoryNameText);
+    }
+    // "修改分类说明..." then still changes the description.
+    w.forms.users.push_back(describe("新的说明"));
+    w.menu(MenuCommand::EditCategoryDescription);
+    EXPECT_EQ(categoryRows(w)[2], "算法|3|0|新的说明");
+}
+
 // A (1) holds B (2), which holds C (3); each holds a command. D (4) holds a
 // command of the same name as B's.
 class CategoryDeletion : public ::testing::Test {
@@ -281,7 +330,7 @@ TEST_F(CategoryDeletion, AsksFirstAndNoChangesNothing) {
     EXPECT_EQ(question.text, "确定删除分类“A”吗?\r\n删除后其子类及其命令项也将被删除。");
     EXPECT_EQ(question.title, "询问：");
     EXPECT_EQ(question.icon, MessageIcon::Question);
-    EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(question.buttons, MessageButtons::YesNoDefaultNo) << "Enter answers No";
     EXPECT_TRUE(w.tree.removed.empty());
     EXPECT_EQ(modelOutline(w), outline);
     EXPECT_EQ(categoryRows(w).size(), 4u);

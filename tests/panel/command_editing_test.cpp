@@ -105,6 +105,9 @@ TEST_F(CommandEditing, RefusesWhatCannotBeAdded) {
         {"文件", "", "请输入命令名"},
         {"文件", "MessageBoxA", "此命令已经添加过"},  // in another category too
         {"文件", "messageboxa", "此命令已经添加过"},  // compared without case
+        // Delivery and lookups would cut the name there.
+        {"文件", "Beep //发声", tree::kSeparatorInNameText},
+        {"文件", "a //", tree::kSeparatorInNameText},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -176,6 +179,18 @@ TEST_F(CommandEditing, MovingBetweenTwoCategoriesOfOneNameMovesTheItem) {
     EXPECT_EQ(commandRows(w).at(1), "CreateWindowEx||3|");
 }
 
+TEST_F(CommandEditing, ModifyingRefusesANameHoldingTheSeparatorToo) {
+    selectItem(w, "CreateWindowEx");
+    open(MenuCommand::ModifyCommand, [](FakeForm& f) {
+        f.type(ids::Name, "CreateWindowEx //创建");
+        f.click(ids::Add);
+        EXPECT_FALSE(f.closed);
+    });
+    ASSERT_EQ(w.messages.shown.size(), 1u);
+    EXPECT_EQ(w.messages.shown[0].text, tree::kSeparatorInNameText);
+    EXPECT_EQ(commandRows(w).at(1), "CreateWindowEx||1|");
+}
+
 TEST_F(CommandEditing, ModifyWithoutACommandSelected) {
     open(MenuCommand::ModifyCommand, [](FakeForm&) {});
     ASSERT_EQ(w.messages.shown.size(), 1u);
@@ -206,20 +221,32 @@ TEST_F(CommandEditing, ACommandWithoutItsRowIsNotModifiedAndNoOtherRowIs) {
 }
 
 // "修改" may have made two rows of one name in one category: the item
-// selected takes its own row, not every row of its name.
-TEST(CommandDeletion, AsksNothingAndTakesExactlyTheRowOfTheItem) {
+// selected takes its own row, not every row of its name, once the user says
+// Yes; Enter in the question answers No.
+TEST(CommandDeletion, AsksFirstAndTakesExactlyTheRowOfTheItem) {
     PanelWorld w;
     w.rows.category("窗口", "1", "0");
     w.rows.category("文件", "2", "0");
-    w.rows.command("CreateWindowEx", "", "1", "first");
+    w.rows.command("CreateWindowEx", "创建窗口", "1", "first");
     w.rows.command("CreateWindowEx", "", "1", "second");
     w.rows.command("CreateWindowEx", "", "2", "elsewhere");
     ASSERT_TRUE(w.start());
+    w.panel->commandTree().setSelected(1);
+    w.messages.nextAnswer = MessageAnswer::No;
+    w.menu(MenuCommand::DeleteItem);
+    ASSERT_EQ(w.messages.shown.size(), 1u);
+    EXPECT_EQ(w.messages.shown[0].text, "确定删除命令“CreateWindowEx //创建窗口”吗?");
+    EXPECT_EQ(w.messages.shown[0].title, "询问：");
+    EXPECT_EQ(w.messages.shown[0].icon, MessageIcon::Question);
+    EXPECT_EQ(w.messages.shown[0].buttons, MessageButtons::YesNoDefaultNo);
+    EXPECT_EQ(commandRows(w).size(), 3u) << "No deletes nothing";
+
+    w.messages.nextAnswer = MessageAnswer::Yes;
     w.panel->commandTree().setSelected(2);  // the second row's item
     w.menu(MenuCommand::DeleteItem);
-    EXPECT_TRUE(w.messages.shown.empty());
-    EXPECT_EQ(commandRows(w), (Rows{"CreateWindowEx||1|first", "CreateWindowEx||2|elsewhere"}));
-    EXPECT_EQ(modelOutline(w), "窗口\n  CreateWindowEx\n文件\n  CreateWindowEx\n");
+    EXPECT_EQ(w.messages.shown.size(), 2u);
+    EXPECT_EQ(commandRows(w), (Rows{"CreateWindowEx|创建窗口|1|first", "CreateWindowEx||2|elsewhere"}));
+    EXPECT_EQ(modelOutline(w), "窗口\n  CreateWindowEx //创建窗口\n文件\n  CreateWindowEx\n");
     EXPECT_EQ(w.panel->commandTree().rowId(1), 1);
 }
 
@@ -280,8 +307,9 @@ TEST_F(TreeKeys, DeleteAsksAsTheMenuDoes) {
     w.tree.toggle(w.item("文件"));
     w.click("CreateFile //建文件");
     w.tree.pressKey(TreeKey::Delete);
-    EXPECT_EQ(w.messages.shown.size(), 2u) << "a command goes without a question";
-    EXPECT_EQ(commandRows(w).size(), 2u);
+    ASSERT_EQ(w.messages.shown.size(), 3u) << "a command is asked for too";
+    EXPECT_EQ(w.messages.shown[2].text, "确定删除命令“CreateFile //建文件”吗?");
+    EXPECT_EQ(commandRows(w).size(), 3u);
 }
 
 TEST_F(TreeKeys, EnterDeliversTheSelectedCommandAsADoubleClickDoes) {

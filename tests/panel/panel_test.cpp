@@ -121,6 +121,41 @@ TEST(PanelEvents, ThePressTheHookSawChoosesTheEditorThatReceivesText) {
     EXPECT_THAT(w.clipboard.pastes, ::testing::ElementsAre("if()\r\n{\r\n\t\r\n}\r\n"));
 }
 
+// The system refused the mouse hook: the tracking tick reads the button
+// itself, and the info box says once what that may miss.
+TEST(PanelEvents, WithoutTheMouseHookTheTickReadsTheButtonAndTheInfoBoxSaysSo) {
+    PanelWorld w;
+    w.mouseHook.refuses = true;
+    ASSERT_TRUE(w.start());
+    EXPECT_EQ(w.infoBox.text, editor_link::kButtonPollNotice);
+
+    w.desktop.cursor = w.desktop.spotOf(w.hostedEditor);
+    w.desktop.keysDown[vk::LeftButton] = true;
+    w.clock.advance(30);
+    w.desktop.keysDown[vk::LeftButton] = false;
+    w.menu(MenuCommand::ConditionIf);
+    w.settle();
+    EXPECT_TRUE(w.messages.shown.empty()) << "no word of a missing target";
+    EXPECT_THAT(w.clipboard.pastes, ::testing::ElementsAre("if()\r\n{\r\n\t\r\n}\r\n"));
+}
+
+// The settings file cannot be written at all (here a folder stands in its
+// place). The changes take effect, and the user is told once.
+TEST(PanelEvents, ASettingsWriteThatFailsIsToldOnceInTheInfoBox) {
+    PanelWorld w;
+    std::filesystem::create_directory(w.settingsPath());
+    ASSERT_TRUE(w.start());
+    ASSERT_EQ(w.infoBox.text, std::nullopt);
+
+    w.panelView.setBounds({50, 50, 300, 560});
+    EXPECT_EQ(w.infoBox.text, settings::kSettingsNotSavedText + w.settingsPath().string());
+    w.infoBox.text.reset();
+    w.menu(MenuCommand::ToggleCursorTracking);
+    w.panelView.setBounds({50, 50, 310, 560});
+    EXPECT_EQ(w.infoBox.text, std::nullopt) << "once";
+    EXPECT_EQ(w.panelView.rect.width, 310);
+}
+
 // Every item of every menu either does what it says, or is listed here as
 // not built yet (and then does nothing at all).
 TEST(PanelMenus, EveryMenuCommandReachesItsFeature) {

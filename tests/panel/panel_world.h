@@ -83,7 +83,7 @@ public:
     // last press for the tracking gate; then the tracking tick takes it.
     void clickInto(WindowHandle window) {
         clock.advance(editor_link::kTrackingGateMs);
-        panel->onLeftButtonPressed(desktop.spotOf(window), clock.tickCount());
+        panel->onLeftButtonPressed(desktop.pressOn(window, clock.tickCount()));
         clock.advance(50);
     }
 

@@ -367,8 +367,8 @@ TEST(TypingHints, OnlyAPressInTheEditorsWindowMakesTheLineUnknown) {
         const WindowHandle elsewhere = w.desktop.addWindow("Notepad");
         w.startTyping();
         w.keys("\nx = 1");
-        w.panel->onLeftButtonPressed(w.desktop.spotOf(c.where != nullptr ? w.*c.where : elsewhere),
-                                     w.clock.tickCount());
+        w.panel->onLeftButtonPressed(
+            w.desktop.pressOn(c.where != nullptr ? w.*c.where : elsewhere, w.clock.tickCount()));
         w.keys("\n");
         EXPECT_EQ(w.editorText(), c.semicolon ? "\r\nx = 1;\r\n" : "\r\nx = 1\r\n");
     }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "fakes/unprivileged.h"
 #include "ini_fixture.h"
 
 namespace quorvane::settings {
@@ -266,6 +267,27 @@ TEST_F(SettingsIniFileTest, FailedWriteReportsFalseAndKeepsTheOldFile) {
     EXPECT_EQ(fileBytes(), original);
     EXPECT_EQ(directoryEntries(), std::vector<fs::path>{"mlkpz.ini"});
     EXPECT_EQ(ini.read("xitong", "zdtjfh"), "真");
+}
+
+// The user may change the settings file but not add a file beside it: no
+// lock file and no temporary can be made, so the file is rewritten in place.
+// A file that is not there cannot be made either: that write fails.
+TEST_F(SettingsIniFileTest, AFolderThatTakesNoNewFileHasTheFileRewrittenInPlace) {
+    putFile("[xitong]\r\nzdtjfh=\xBC\xD9\r\n[shezhi]\r\n\xBF\xED\xB6\xC8=243\r\n");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+    IniFile other(dir / "other.ini", codec);
+    {
+        const fakes::Unprivileged asNobody;
+        EXPECT_TRUE(ini.write("xitong", "zdtjfh", "真"));
+        EXPECT_TRUE(ini.write("shezhi", "宽度", "1"));
+        EXPECT_FALSE(other.write("xitong", "zdtjfh", "真"));
+    }
+    EXPECT_EQ(fileBytes(), "[xitong]\r\nzdtjfh=\xD5\xE6\r\n[shezhi]\r\n\xBF\xED\xB6\xC8=1\r\n")
+        << "shorter than before: nothing of the old end is left";
+    EXPECT_EQ(directoryEntries(), std::vector<fs::path>{"mlkpz.ini"}) << "no lock or temporary";
 }
 
 TEST_F(SettingsIniFileTest, FailedWriteWhenThePathCannotHoldAFile) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "fakes/unprivileged.h"
 #include "ini_fixture.h"
 
 namespace {
@@ -49,6 +50,26 @@ TEST_F(SettingsIniFlush, TemporaryIsOnTheDiskBeforeItReplacesTheFile) {
     ASSERT_EQ(flushes.size(), 1u);
     EXPECT_EQ(flushes[0].name, "mlkpz.ini.tmp1") << "flushed under its temporary name, so before the rename";
     EXPECT_EQ(flushes[0].bytes, fileBytes());
+}
+
+// A folder that takes no new file: the file is rewritten where it is, and
+// flushed before the write reports success.
+TEST_F(SettingsIniFlush, AFileRewrittenInPlaceIsOnTheDisk) {
+    putFile("[xitong]\r\nzdtjfh=\xBC\xD9\r\n");
+    std::filesystem::permissions(path, std::filesystem::perms::all & ~std::filesystem::perms::owner_exec &
+                                           ~std::filesystem::perms::group_exec &
+                                           ~std::filesystem::perms::others_exec);
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all |
+                                                 std::filesystem::perms::others_read |
+                                                 std::filesystem::perms::others_exec);
+    flushes.clear();
+    {
+        const fakes::Unprivileged asNobody;
+        ASSERT_TRUE(ini.write("xitong", "zdtjfh", "真"));
+    }
+    ASSERT_EQ(flushes.size(), 1u);
+    EXPECT_EQ(flushes[0].name, "mlkpz.ini");
+    EXPECT_EQ(flushes[0].bytes, "[xitong]\r\nzdtjfh=\xD5\xE6\r\n");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "fakes/unprivileged.h"
 #include "ini_fixture.h"
 #include "settings/file_io.h"
 
@@ -76,15 +77,31 @@ bool twoProcesses(const fs::path& path) {
 
 using SettingsIniWriters = testing::SettingsIniFileTest;
 
+// A folder the writers may not add files to (only change the settings file)
+// has them take turns on the file itself.
 TEST_F(SettingsIniWriters, TwoWritersAtOnceLoseNoKey) {
     const struct {
         const char* name;
         std::function<bool(const fs::path&)> run;
-    } ways[] = {{"two threads", twoThreads}, {"two processes", twoProcesses}};
+        bool folderTakesNoFile;
+    } ways[] = {{"two threads", twoThreads, false},
+                {"two processes", twoProcesses, false},
+                {"two threads, a folder that takes no file", twoThreads, true},
+                {"two processes, a folder that takes no file", twoProcesses, true}};
     for (const auto& way : ways) {
         SCOPED_TRACE(way.name);
         fs::remove(path);
-        EXPECT_TRUE(way.run(path)) << "every write succeeds";
+        if (way.folderTakesNoFile) {
+            putFile("[xitong]\r\n");
+            fs::permissions(path, fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec &
+                                      ~fs::perms::others_exec);
+            fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                            fs::perms::others_read | fs::perms::others_exec);
+            const fakes::Unprivileged asNobody;
+            EXPECT_TRUE(way.run(path)) << "every write succeeds";
+        } else {
+            EXPECT_TRUE(way.run(path)) << "every write succeeds";
+        }
         std::vector<std::string> lost;
         for (const char writer : {'a', 'b'})
             for (int i = 0; i < kKeysEach; ++i)

@@ -492,6 +492,67 @@ TEST_F(DockingTest, TicksAndPointerMovesDuringASlideDoNothing) {
     EXPECT_EQ(shrinkTimer.period(), 0);
 }
 
+// The panel is closed inside a wait of a slide (its close box, the tray's
+// "退出"): the system destroys it there, and its rectangle then reads as
+// empty. The slide ends at once, never to write to the gone panel again.
+TEST_F(DockingTest, APanelClosedInTheMiddleOfASlideEndsTheSlide) {
+    const struct {
+        const char* name;
+        Rect start;
+        bool strip;  // the slide is a slide out
+    } cases[] = {
+        {"into the right strip", {1035, 50, 243, 560}, false},
+        {"into the left strip", {3, 50, 243, 560}, false},
+        {"into the top strip", {300, 3, 243, 560}, false},
+        {"out of the right strip", {1278, 50, 2, 560}, true},
+        {"out of the left strip", {0, 50, 2, 560}, true},
+        {"out of the top strip", {300, 0, 243, 2}, true},
+    };
+    shrinkTimer.setPeriod(0);  // the fixture's panel stays as it is
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fakes::FakePanelView gone;
+        gone.rect = c.start;
+        gone.normalFrame = !c.strip;
+        fakes::FakeTimer& closing = clock.makeTimer();
+        fakes::FakeTimer& ticks = clock.makeTimer();
+        Docking slides{gone, desktop, clock, ticks, geometry, scale, settingsFile};
+        ticks.setHandler([&] { slides.onShrinkTick(); });
+        closing.setHandler([&] {
+            closing.setPeriod(0);
+            gone.destroy();
+        });
+        // Closed a moment after the slide's first write, inside its first wait.
+        gone.onMoved = gone.onResized = [&] { closing.setPeriod(1); };
+        ticks.setPeriod(c.strip ? 0 : kShrinkPeriodMs);
+        const std::size_t waitsBefore = clock.waits().size();
+
+        if (c.strip)
+            slides.expandPanel(false);
+        else
+            clock.advance(kShrinkPeriodMs);
+
+        EXPECT_FALSE(gone.open) << "closed inside the slide";
+        EXPECT_EQ(clock.waits().size() - waitsBefore, 1u) << "no wait after the close";
+        EXPECT_EQ(gone.writesWhileGone, 0);
+        EXPECT_EQ(gone.changes.back().rfind("bounds", 0), 0u) << "no frame or topmost change after it";
+        ticks.setPeriod(0);
+    }
+}
+
+TEST_F(DockingTest, ThePanelStaysOutWhileADialogOfItIsOpen) {
+    panel.dialogOpen = true;
+    desktop.cursor = {600, 400};  // over the dialog, beside the panel
+    tick();
+    tick();
+    EXPECT_TRUE(panel.changes.empty());
+    EXPECT_EQ(shrinkTimer.period(), kShrinkPeriodMs);
+
+    panel.dialogOpen = false;
+    tick();
+    EXPECT_EQ(panel.rect, (Rect{1278, 50, 2, 560})) << "the dialog closed with the pointer away";
+}
+
 // The panel's own writes are not a move by the user: a panel in the top-right
 // corner stays shrunk, though its strip is near the top.
 TEST_F(DockingTest, ThePanelsOwnSlidesDoNotRestoreIt) {
@@ -534,20 +595,23 @@ TEST_F(DockingTest, OnlyAUsersResizeWithTheNormalFrameIsRemembered) {
         Rect bounds;
         bool normalFrame;
         bool minimized;
+        bool maximized;
         const char* width;
         const char* height;
     } steps[] = {
-        {"100 wide keeps the saved width", {300, 50, 100, 560}, true, false, "<absent>", "<absent>"},
-        {"123 wide is saved", {300, 50, 123, 560}, true, false, "123", "<absent>"},
-        {"a height is saved, however small", {300, 50, 123, 20}, true, false, "123", "20"},
-        {"nothing while frameless", {300, 50, 400, 600}, false, false, "123", "20"},
-        {"nothing while minimized", {300, 50, 160, 28}, true, true, "123", "20"},
-        {"300 wide", {300, 50, 300, 560}, true, false, "300", "560"},
+        {"100 wide keeps the saved width", {300, 50, 100, 560}, true, false, false, "<absent>", "<absent>"},
+        {"123 wide is saved", {300, 50, 123, 560}, true, false, false, "123", "<absent>"},
+        {"a height is saved, however small", {300, 50, 123, 20}, true, false, false, "123", "20"},
+        {"nothing while frameless", {300, 50, 400, 600}, false, false, false, "123", "20"},
+        {"nothing while minimized", {300, 50, 160, 28}, true, true, false, "123", "20"},
+        {"nothing while maximized", {-4, -4, 1288, 808}, true, false, true, "123", "20"},
+        {"300 wide", {300, 50, 300, 560}, true, false, false, "300", "560"},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
         panel.normalFrame = step.normalFrame;
         panel.minimized = step.minimized;
+        panel.maximized = step.maximized;
         panel.setBounds(step.bounds);
         EXPECT_EQ(setting(settings::kWidthKey), step.width);
         EXPECT_EQ(setting(settings::kHeightKey), step.height);

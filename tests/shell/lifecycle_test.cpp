@@ -393,16 +393,19 @@ TEST_F(LifecycleTest, ShutDownSavesThePositionOnlyOfANormalPanel) {
     const struct {
         const char* name;
         bool minimized;
+        bool maximized;
         bool normalFrame;
         std::optional<Point> beforeShrink;
         const char* left;
         const char* top;
     } cases[] = {
-        {"normal", false, true, Point{7, 8}, "300", "400"},
-        {"minimized", true, true, std::nullopt, "11", "22"},
-        {"shrunk at an edge, never seen expanded", false, false, std::nullopt, "11", "22"},
-        {"shrunk at an edge", false, false, Point{1034, 0}, "1034", "0"},
-        {"minimized while shrunk", true, false, Point{1034, 0}, "11", "22"},
+        {"normal", false, false, true, Point{7, 8}, "300", "400"},
+        {"minimized", true, false, true, std::nullopt, "11", "22"},
+        // Its rectangle is the screen's, a little beyond every edge.
+        {"maximized: the place it is restored to", false, true, true, std::nullopt, "120", "90"},
+        {"shrunk at an edge, never seen expanded", false, false, false, std::nullopt, "11", "22"},
+        {"shrunk at an edge", false, false, false, Point{1034, 0}, "1034", "0"},
+        {"minimized while shrunk", true, false, false, Point{1034, 0}, "11", "22"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -410,8 +413,10 @@ TEST_F(LifecycleTest, ShutDownSavesThePositionOnlyOfANormalPanel) {
         preset("shezhi", "纵坐标", "22");
         Lifecycle& lifecycle = started();
         lifecycle.seams.placeBeforeShrink = [&c] { return c.beforeShrink; };
-        panel.rect = {300, 400, 2, 560};
+        panel.rect = c.maximized ? Rect{-4, -4, 1288, 808} : Rect{300, 400, 2, 560};
+        panel.restoredRect = {120, 90, 243, 560};
         panel.minimized = c.minimized;
+        panel.maximized = c.maximized;
         panel.normalFrame = c.normalFrame;
 
         lifecycle.shutDown();
@@ -419,6 +424,7 @@ TEST_F(LifecycleTest, ShutDownSavesThePositionOnlyOfANormalPanel) {
         EXPECT_EQ(setting("shezhi", "横坐标"), c.left);
         EXPECT_EQ(setting("shezhi", "纵坐标"), c.top);
         panel.minimized = false;
+        panel.maximized = false;
         panel.normalFrame = true;
     }
 }

@@ -103,5 +103,30 @@ TEST(PanelLayout, ThePlacesFollowTheScaleOfTheMonitor) {
     EXPECT_EQ(rescaled(rescaled(dragged, DpiScale(), DpiScale(120)), DpiScale(120), DpiScale()), dragged);
 }
 
+// At its smallest the panel still shows four rows of the tree above the
+// splitter and the whole info box below it, at any scale.
+TEST(PanelLayout, TheSmallestClientAreaKeepsRowsOfTheTreeAndTheInfoBox) {
+    const ControlPlaces at144 = rescaled(kLaidOut, DpiScale(), DpiScale(144));
+    const struct {
+        const char* name;
+        ControlPlaces places;
+        DpiScale scale;
+        ClientSize smallest;
+    } cases[] = {
+        // 1 above the tree, 76 of tree, the 4 of the bar, the 94 of the box, 1 below it.
+        {"designed", kLaidOut, DpiScale(), {120, 1 + 76 + 4 + 94 + 1}},
+        {"the splitter dragged up", kDraggedUp, DpiScale(), {120, 1 + 76 + 4 + 300 + 1}},
+        {"144 DPI", at144, DpiScale(144), {180, 1 + 114 + 6 + 141 + 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ClientSize smallest = smallestClientSize(c.places, c.scale);
+        EXPECT_EQ(smallest, c.smallest);
+        const ControlPlaces there = layoutForClientSize(c.places, smallest.width, smallest.height);
+        EXPECT_EQ(there.tree.height, c.scale.toPixels(kSmallestTreeHeight));
+        EXPECT_EQ(there.info.height, c.places.info.height);
+    }
+}
+
 }  // namespace
 }  // namespace quorvane::shell

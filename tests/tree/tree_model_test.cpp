@@ -139,6 +139,17 @@ TEST_F(SmallTree, CurrentItemsFollowTheSelection) {
     }
 }
 
+TEST(CategoryNames, OnlyNamesWithSomethingToShowAreNotBlank) {
+    const struct {
+        const char* name;
+        bool blank;
+    } cases[] = {
+        {"", true},     {" ", true},     {"\t \t", true},     {"\u3000", true}, {" \u3000 ", true},
+        {" a ", false}, {"容器", false}, {"\u3000容", false}, {"_", false},     {"0", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(isBlankName(c.name), c.blank) << "[" << c.name << "]";
+}
+
 TEST(CommandNames, CutTheLabelBeforeTheFirstSeparator) {
     const struct {
         const char* label;

@@ -79,4 +79,10 @@ bool clipboardHasFormat(unsigned format) {
     return IsClipboardFormatAvailable(format) != 0;
 }
 
+ClipboardHold::ClipboardHold() : holds_(openClipboard(clipboardOwner())) {}
+
+ClipboardHold::~ClipboardHold() {
+    if (holds_) CloseClipboard();
+}
+
 }  // namespace quorvane::e2e

@@ -14,4 +14,19 @@ bool setClipboardPicture();
 std::optional<std::string> clipboardText();
 bool clipboardHasFormat(unsigned format);
 
+// Holds the clipboard open while it lives, as a program busy with it does:
+// no other program can open it meanwhile.
+class ClipboardHold {
+public:
+    ClipboardHold();
+    ~ClipboardHold();
+    ClipboardHold(const ClipboardHold&) = delete;
+    ClipboardHold& operator=(const ClipboardHold&) = delete;
+
+    bool holds() const { return holds_; }
+
+private:
+    bool holds_ = false;
+};
+
 }  // namespace quorvane::e2e

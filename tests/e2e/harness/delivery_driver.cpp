@@ -17,6 +17,39 @@ void chooseMenuCommand(HWND panel, int commandId) {
     PostMessageW(panel, WM_COMMAND, MAKEWPARAM(commandId, 0), 0);
 }
 
+HWND openMenuByKeyboard(QuorvaneApp& app, char letter) {
+    HWND menu = nullptr;
+    pressChordUntil({VK_MENU, static_cast<WORD>(letter)},
+                    [&] { return (menu = app.waitForPopupMenu(std::chrono::milliseconds(0))) != nullptr; });
+    return menu;
+}
+
+std::vector<HWND> openPopupMenus(QuorvaneApp& app) {
+    WindowMatch popups;
+    popups.processId = app.process().id();
+    popups.className = kPopupMenuClass;
+    return topLevelWindows(popups);
+}
+
+HWND openLoopsSubmenu(QuorvaneApp& app) {
+    if (openMenuByKeyboard(app, 'C') == nullptr) return nullptr;
+    // Opened by keyboard, the menu starts on its first item, "函数".
+    for (int i = 0; i < 4; ++i) pressKey(VK_DOWN);
+    pressKey(VK_RIGHT);
+    std::vector<HWND> open;
+    if (!waitUntil([&] { return (open = openPopupMenus(app)).size() == 2; })) return nullptr;
+    // The submenu drops beside the menu, further right.
+    return windowRect(open[0]).left > windowRect(open[1]).left ? open[0] : open[1];
+}
+
+HWND openDialogByShortcut(QuorvaneApp& app, char key, std::string_view caption) {
+    HWND dialog = nullptr;
+    pressChordUntil({VK_CONTROL, static_cast<WORD>(key)}, [&] {
+        return (dialog = waitForDialog(app, caption, std::chrono::milliseconds(0))) != nullptr;
+    });
+    return dialog;
+}
+
 HWND waitForDialog(QuorvaneApp& app, std::string_view caption, std::chrono::milliseconds timeout) {
     WindowMatch match;
     match.processId = app.process().id();

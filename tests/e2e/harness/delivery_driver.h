@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "harness/quorvane_app.h"
 #include "harness/wait.h"
@@ -20,6 +21,17 @@ void chooseMenuCommand(HWND panel, int commandId);
 // A visible top-level dialog of the app's process with this caption.
 HWND waitForDialog(QuorvaneApp& app, std::string_view caption,
                    std::chrono::milliseconds timeout = kDefaultTimeout);
+
+// The menu of the panel's menu bar that Alt+`letter` opens, opened that
+// way; nullptr when none opened (see pressChordUntil).
+HWND openMenuByKeyboard(QuorvaneApp& app, char letter);
+// The popup menus of the app's process that are open now.
+std::vector<HWND> openPopupMenus(QuorvaneApp& app);
+// "插入(&C)" opened by keyboard, down to "循环" and into it: the submenu, or
+// nullptr when it did not open.
+HWND openLoopsSubmenu(QuorvaneApp& app);
+// The dialog with this caption, opened by Ctrl+`key`; nullptr when none opened.
+HWND openDialogByShortcut(QuorvaneApp& app, char key, std::string_view caption);
 
 // Clicks a dialog's button (by control id) as a user would.
 bool clickDialogButton(HWND dialog, int controlId);

@@ -32,7 +32,27 @@ INPUT keyInput(WORD virtualKey, bool up) {
     input.ki.wVk = virtualKey;
     input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
     input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    // The right-hand Ctrl and Alt are extended keys.
+    if (virtualKey == VK_RCONTROL || virtualKey == VK_RMENU) input.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
     return input;
+}
+
+// The right-hand key of a modifier; 0 for a key that is none.
+WORD rightTwin(WORD key) {
+    switch (key) {
+        case VK_CONTROL:
+            return VK_RCONTROL;
+        case VK_MENU:
+            return VK_RMENU;
+        case VK_SHIFT:
+            return VK_RSHIFT;
+        default:
+            return 0;
+    }
+}
+
+bool isDown(WORD key) {
+    return (GetAsyncKeyState(key) & 0x8000) != 0;
 }
 
 void press(POINT screen, DWORD down, DWORD up, std::chrono::milliseconds hold) {
@@ -102,6 +122,37 @@ void pressAlt(char letter) {
     const auto key =
         static_cast<WORD>(static_cast<unsigned char>(letter >= 'a' && letter <= 'z' ? letter - 32 : letter));
     pressChord({VK_MENU, key});
+}
+
+bool pressChordUntil(std::initializer_list<WORD> keys, const std::function<bool()>& arrived,
+                     std::chrono::milliseconds timeout) {
+    std::vector<WORD> twins;
+    for (const WORD key : keys)
+        if (const WORD twin = rightTwin(key)) twins.push_back(twin);
+    // A chord Wine broke has done what its plain keys do by the time this
+    // has passed; a whole one may still be on its way.
+    constexpr std::chrono::milliseconds kBrokenChordSettles{1500};
+    constexpr int kAttempts = 3;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        std::vector<INPUT> holds;
+        for (const WORD twin : twins) holds.push_back(keyInput(twin, false));
+        send(std::move(holds));
+        pressChord(keys);
+        const auto letGo = [&twins] {
+            for (const WORD twin : twins)
+                if (!isDown(twin)) return true;
+            return false;
+        };
+        const bool done = waitUntil([&] { return arrived() || letGo(); }, timeout) &&
+                          (arrived() || waitUntil(arrived, kBrokenChordSettles));
+        const bool broken = letGo();
+        std::vector<INPUT> releases;
+        for (const WORD twin : twins) releases.push_back(keyInput(twin, true));
+        send(std::move(releases));
+        if (done) return true;
+        if (!broken) return false;
+    }
+    return false;
 }
 
 void typeAscii(std::string_view text) {

@@ -4,8 +4,11 @@
 #include <windows.h>
 
 #include <chrono>
+#include <functional>
 #include <initializer_list>
 #include <string_view>
+
+#include "harness/wait.h"
 
 namespace quorvane::e2e {
 
@@ -31,6 +34,15 @@ void pressKey(WORD virtualKey);
 void pressChord(std::initializer_list<WORD> keys);
 // Alt+letter, the keyboard way into a menu bar.
 void pressAlt(char letter);
+// pressChord, then waits until `arrived`; as a user presses the keys again
+// when they did not take, so does this, but only when Wine let a modifier go
+// under the chord. A moment after a window is activated, or the pointer
+// crosses into one, Wine sets the modifier keys to the state the X server
+// reports (KeymapNotify); keys sent with SendInput never reach the X server,
+// so Alt+C may arrive as a plain C. The right-hand twin of each modifier is
+// held across the chord and shows whether that happened.
+bool pressChordUntil(std::initializer_list<WORD> keys, const std::function<bool()>& arrived,
+                     std::chrono::milliseconds timeout = kDefaultTimeout);
 // Types printable ASCII as key strokes, as a user would.
 void typeAscii(std::string_view text);
 // Types any text (UTF-8) as an input method does: one character at a time,
