@@ -147,8 +147,8 @@ TEST_F(DockingTest, ClosedWhileMaximizedThePanelOpensAtItsNormalPlaceNextTime) {
 }
 
 // About, opened over a panel at the right edge, reaches beyond the panel.
-// With the pointer on it the panel stays out; once it is closed, the
-// pointer is outside the panel and it shrinks.
+// With the pointer on it the panel stays out; once it is closed, with the
+// pointer outside the panel, it shrinks.
 TEST_F(DockingTest, APanelAtTheEdgeStaysOutWhileItsDialogIsOpen) {
     const HWND panel = startPanel();
     ASSERT_NE(panel, nullptr);
@@ -165,6 +165,9 @@ TEST_F(DockingTest, APanelAtTheEdgeStaysOutWhileItsDialogIsOpen) {
         << "shrank behind its own dialog: " << windowRect(panel);
     ASSERT_TRUE(clickDialogButton(about, shell::about_ids::Ok));
     ASSERT_TRUE(waitForGone(about));
+    // The button may lie over the panel; the pointer goes back to where the
+    // dialog reached beyond it.
+    moveMouse({dialog.left + 5, dialog.top + dialog.height / 2});
     EXPECT_TRUE(waitUntil([&] { return windowRect(panel).width == 2; })) << windowRect(panel);
     ASSERT_TRUE(app().closePanel());
 }
