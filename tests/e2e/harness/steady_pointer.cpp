@@ -1,5 +1,8 @@
 #include "harness/steady_pointer.h"
 
+#include "harness/input.h"
+#include "harness/wait.h"
+
 namespace quorvane::e2e {
 
 namespace {
@@ -27,9 +30,25 @@ DWORD WINAPI hookThread(void* parameter) {
     return 0;
 }
 
+// Where no window of a test ever lies: left of the fake IDE, below every
+// dialog, above the taskbar.
+constexpr POINT kParkingSpot{200, 700};
+
+// The X pointer stays wherever the last move without the hook warped it; a
+// window that appears or moves under it later makes Wine move the cursor
+// back there. It is parked away from every test's windows first.
+void parkThePointer() {
+    moveMouse(kParkingSpot);
+    waitUntil([] {
+        POINT at{};
+        return GetCursorPos(&at) && at.x == kParkingSpot.x && at.y == kParkingSpot.y;
+    });
+}
+
 }  // namespace
 
 SteadyPointer::SteadyPointer() {
+    parkThePointer();
     Start start{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
     thread_ = CreateThread(nullptr, 0, hookThread, &start, 0, &threadId_);
     if (thread_ != nullptr) WaitForSingleObject(start.ready, INFINITE);

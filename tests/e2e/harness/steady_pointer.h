@@ -14,7 +14,9 @@ namespace quorvane::e2e {
 
 class SteadyPointer {
 public:
-    SteadyPointer();   // installs a pass-through hook on a thread of its own
+    // Parks the pointer away from every test's windows, then installs a
+    // pass-through hook on a thread of its own.
+    SteadyPointer();
     ~SteadyPointer();  // removes it
     SteadyPointer(const SteadyPointer&) = delete;
     SteadyPointer& operator=(const SteadyPointer&) = delete;
