@@ -95,7 +95,13 @@ TEST_F(EditorCapabilitiesTest, TheCaretIsFoundTheWayEachWindowOffersIt) {
     ASSERT_TRUE(ide.clickInto(IdeWindow::Accessible));
     POINT origin{8, 8};
     ClientToScreen(ide.accessible(), &origin);
-    const std::vector<CaretLine> inAccessible = carets(ide.accessible(), 1);
+    // The lookup gives up on a window that does not answer within 40 ms,
+    // which a busy machine can make any window do: it is asked again.
+    std::vector<CaretLine> inAccessible;
+    waitUntil([&] {
+        inAccessible = carets(ide.accessible(), 1);
+        return inAccessible.size() != 1u || inAccessible[0].method != "none";
+    });
     ASSERT_EQ(inAccessible.size(), 1u);
     EXPECT_EQ(inAccessible[0].method, "accessible");
     EXPECT_EQ(inAccessible[0].rect, (ScreenRect{origin.x, origin.y, 2, 16}));

@@ -122,7 +122,8 @@ protected:
             if (cursorAt(*point)) return false;
             // A label editor the stray press opened is closed unchanged, and
             // the next press comes late enough not to make a double click.
-            pressKey(VK_ESCAPE);
+            // With no label editor the Esc would go to whatever has the focus.
+            if (SendMessageW(tree_->window(), TVM_GETEDITCONTROL, 0, 0) != 0) pressKey(VK_ESCAPE);
             const DWORD pressed = GetTickCount();
             if (!waitUntil([&] { return GetTickCount() - pressed > GetDoubleClickTime(); })) return false;
         }
