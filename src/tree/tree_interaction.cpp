@@ -60,7 +60,7 @@ void TreeInteraction::showDescription() {
         commandDb_, model_.isCommand(selected) ? kCommandTable : kCategoryTable, model_.rowId(selected));
     if (!description) return;
 
-    if (descriptions_.descriptionWindowLoaded())
+    if (descriptions_.descriptionWindowExists())
         descriptions_.setDescriptionWindowText(*description);
     else
         descriptions_.setInfoText(*description);
