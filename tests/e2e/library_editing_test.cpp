@@ -120,9 +120,11 @@ protected:
             };
             if (waitUntil([&] { return selected() || !cursorAt(*point); }) && selected()) return true;
             if (cursorAt(*point)) return false;
-            // A label editor the stray press opened is closed unchanged, and
-            // the next press comes late enough not to make a double click.
-            pressKey(VK_ESCAPE);
+            // A label editor the stray press opened is closed unchanged (the
+            // key goes nowhere else: with the focus in the editor it would be
+            // typed there), and the next press comes late enough not to make
+            // a double click.
+            if (focusIsIn(tree_->window())) pressKey(VK_ESCAPE);
             const DWORD pressed = GetTickCount();
             if (!waitUntil([&] { return GetTickCount() - pressed > GetDoubleClickTime(); })) return false;
         }
@@ -140,10 +142,17 @@ protected:
         return waitForDialog(app(), caption);
     }
 
-    static bool hasFocus(HWND window) {
+    static HWND focusOfThreadOf(HWND window) {
         GUITHREADINFO info{};
         info.cbSize = sizeof info;
-        return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) && info.hwndFocus == window;
+        return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
+    }
+    static bool hasFocus(HWND window) { return focusOfThreadOf(window) == window; }
+    // The window or one of its children (the tree's label editor) has the keyboard focus.
+    static bool focusIsIn(HWND window) {
+        const HWND focus = focusOfThreadOf(window);
+        return focus != nullptr && (focus == window || IsChild(window, focus)) &&
+               GetForegroundWindow() == GetAncestor(window, GA_ROOT);
     }
 
     // Clicks into a box and types, as a user does; the box's old text is replaced.
