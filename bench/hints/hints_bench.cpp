@@ -26,7 +26,6 @@
 #include "fakes/fake_keyboard_hook.h"
 #include "fakes/fake_messages.h"
 #include "fakes/fake_mouse_hook.h"
-#include "fakes/fake_panel_view.h"
 #include "fakes/fake_text_codec.h"
 #include "fakes/temp_dir.h"
 #include "hints/hint_table.h"
@@ -39,8 +38,6 @@
 namespace {
 
 using namespace quorvane;
-
-constexpr int kCaretTrackingItem = 1;
 
 // A library of `count` hint words, built once per size and opened as the
 // program opens it.
@@ -86,26 +83,23 @@ struct HintsWorld {
     fakes::FakeClipboard clipboard{&clock};
     fakes::FakeTextCodec codec;
     fakes::FakeMessages messages;
-    fakes::FakePanelView panel;
     fakes::FakeKeyboardHook keyboardHook;
     fakes::FakeMouseHook mouseHook;
     fakes::FakeHintPopupView popup;
     editor_link::EditorLink editorLink{desktop, clipboard, clock, codec, messages, clock.makeTimer()};
-    settings::Options options{.hintsEnabled = true};
+    settings::Options options{.hintsEnabled = true, .cursorTracking = true};
     DpiScale scale;
     hints::TypingHints hints;
 
     explicit HintsWorld(store::RecordStore& db)
-        : hints({desktop, keyboardHook, mouseHook, popup, clock, codec, panel}, db, editorLink, options,
-                kCaretTrackingItem, scale) {
+        : hints({desktop, keyboardHook, mouseHook, popup, clock, codec}, db, editorLink, options, scale) {
         const WindowHandle editor = desktop.addWindow("Afx:400000:8");
         desktop.focused = editor;
         desktop.hasCaret = true;
         desktop.caret = {500, 300};
         desktop.clientOrigins[editor] = {400, 200};
-        panel.checks[kCaretTrackingItem] = true;
         editorLink.leftButtonPressed(desktop.pressOn(editor, clock.tickCount()));
-        hints.loadPopup();
+        hints.createPopup();
         // Reads the words into memory, as the panel's timer does.
         hints.installKeyboardWatcher();
         hints.watchKeyboardHook();

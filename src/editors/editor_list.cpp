@@ -2,6 +2,8 @@
 
 #include <tuple>
 
+#include "base/ascii.h"
+
 namespace quorvane::editors {
 namespace {
 
@@ -13,15 +15,8 @@ std::size_t characterLength(std::string_view text, std::size_t at) {
     return length;
 }
 
-char folded(char c, bool ignoreCase) {
-    return ignoreCase && c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool sameCharacter(std::string_view a, std::string_view b, bool ignoreCase) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (folded(a[i], ignoreCase) != folded(b[i], ignoreCase)) return false;
-    return true;
+    return ignoreCase ? base::equalsIgnoringAsciiCase(a, b) : a == b;
 }
 
 // One alternative, wildcards and all: greedy with a single point to go back

@@ -4,14 +4,15 @@
 #include <limits>
 #include <tuple>
 
+#include "base/ascii.h"
+
 namespace quorvane::hints {
 namespace {
 
 // The library's text columns compare ASCII letters without case and every
-// other byte as it is.
+// other byte as it is, in unsigned order.
 unsigned char folded(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte + ('a' - 'A')) : byte;
+    return static_cast<unsigned char>(base::asciiLower(c));
 }
 
 int compareFolded(std::string_view a, std::string_view b) {

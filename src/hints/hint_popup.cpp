@@ -8,19 +8,19 @@ namespace quorvane::hints {
 HintPopup::HintPopup(HintPopupView& view, HintLookup& lookup, const TextCodec& codec)
     : view_(view), lookup_(lookup), codec_(codec), design_(kHintPopupDesign) {}
 
-void HintPopup::load(Point place, const HintPopupDesign& design) {
+void HintPopup::create(Point place, const HintPopupDesign& design) {
     design_ = design;
     width_ = design.width;
-    view_.load({design_.width, design_.height, design_.fontHeight, design_.background, design_.pen});
+    view_.create({design_.width, design_.height, design_.fontHeight, design_.background, design_.pen});
     // Only a window that exists takes its transparency.
-    loaded_ = setAlpha(0);
+    exists_ = setAlpha(0);
     view_.moveTo(place);
     layoutHintRows();
 }
 
 void HintPopup::destroy() {
     view_.destroy();
-    loaded_ = false;
+    exists_ = false;
 }
 
 bool HintPopup::setAlpha(int alpha) {

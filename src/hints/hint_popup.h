@@ -31,11 +31,11 @@ public:
 
     // Creates the popup transparent, at `place`, its rows laid out at full
     // width, by `design` in pixels.
-    void load(Point place, const HintPopupDesign& design);
+    void create(Point place, const HintPopupDesign& design);
     void destroy();
     // The window exists: it was made and has not been destroyed since.
-    bool loaded() const { return loaded_; }
-    // setPopupAlpha: 0 hides the popup, 255 shows it. False when the window
+    bool exists() const { return exists_; }
+    // 0 hides the popup, 255 shows it. False when the window
     // did not take it.
     bool setAlpha(int alpha);
     void moveTo(Point topLeft) { view_.moveTo(topLeft); }
@@ -77,7 +77,7 @@ public:
     int height() const { return design_.height; }
 
 private:
-    // drawHintPage: moves on by the rows of the page shown, then reads and draws that page.
+    // Moves on by the rows of the page shown, then reads and draws that page.
     void drawHintPage();
     void draw(std::vector<Hint> hints);
     void drawRows();
@@ -87,7 +87,7 @@ private:
     HintLookup& lookup_;
     const TextCodec& codec_;
     HintPopupDesign design_;
-    bool loaded_ = false;
+    bool exists_ = false;
     int width_ = 0;
     int widest_ = 0;
     AcceptStyle style_ = AcceptStyle::Tab;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/ascii.h"
+
 namespace quorvane::hints {
 namespace {
 
@@ -80,8 +82,8 @@ std::string_view trimmed(std::string_view text) {
 }
 
 std::size_t characters(std::string_view utf8) {
-    return static_cast<std::size_t>(
-        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(
+        utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 bool hasControlCharacter(std::string_view line) {
@@ -142,10 +144,7 @@ HintFileContent readHintWords(std::string_view bytes, const TextCodec& codec) {
 }
 
 std::string hintKey(std::string_view word) {
-    std::string key(word);
-    for (char& c : key)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return key;
+    return base::asciiLowered(word);
 }
 
 std::vector<store::HintWord> unseenHintWords(std::vector<store::HintWord> words,

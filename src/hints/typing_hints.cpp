@@ -51,26 +51,24 @@ private:
 
 TypingHints::TypingHints(const HintsPlatform& platform, store::RecordStore& commandDb,
                          editor_link::EditorLink& editorLink, const settings::Options& options,
-                         int cursorTrackingItem, const DpiScale& scale)
+                         const DpiScale& scale)
     : desktop_(platform.desktop),
       keyboardHook_(platform.keyboardHook),
       mouseHook_(platform.mouseHook),
       clock_(platform.clock),
-      panel_(platform.panel),
       editorLink_(editorLink),
       options_(options),
-      cursorTrackingItem_(cursorTrackingItem),
       scale_(scale),
       lookup_(commandDb),
       popup_(platform.popupView, lookup_, platform.codec) {}
 
-void TypingHints::loadPopup() {
+void TypingHints::createPopup() {
     const HintPopupDesign design = scaledDesign(kHintPopupDesign, scale_);
-    popup_.load(firstPopupPlace(desktop_.monitors().front().bounds, design), design);
+    popup_.create(firstPopupPlace(desktop_.monitors().front().bounds, design), design);
 }
 
-void TypingHints::loadPopupIfNeeded() {
-    if (!popup_.loaded()) loadPopup();
+void TypingHints::createPopupIfNeeded() {
+    if (!popup_.exists()) createPopup();
 }
 
 void TypingHints::installKeyboardWatcher() {
@@ -226,12 +224,12 @@ void TypingHints::lookupHints(WindowHandle target) {
     popup_.newList(typedWord_, std::move(firstPage), options_.hintAcceptStyle, workArea.width);
     if (caret) placeBeside(*caret, workArea);
     // A popup that could not be made is never shown, and takes no keys.
-    hintPopupShown_ = popup_.loaded() && popup_.setAlpha(255);
+    hintPopupShown_ = popup_.exists() && popup_.setAlpha(255);
 }
 
 std::optional<Point> TypingHints::trackedCaret(WindowHandle target) {
     Point caret;
-    if (!panel_.menuChecked(cursorTrackingItem_) || !desktop_.caretScreenPosition(caret)) return std::nullopt;
+    if (!options_.cursorTracking || !desktop_.caretScreenPosition(caret)) return std::nullopt;
     // A caret at the very left or top of the client area counts as none.
     const Point origin = desktop_.clientToScreen(target, {0, 0});
     if (caret.x == origin.x || caret.y == origin.y) return std::nullopt;

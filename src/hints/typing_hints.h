@@ -18,7 +18,6 @@
 #include "platform/hint_popup_view.h"
 #include "platform/keyboard_hook.h"
 #include "platform/mouse_hook.h"
-#include "platform/panel_view.h"
 #include "platform/text_codec.h"
 #include "settings/options.h"
 #include "store/record_store.h"
@@ -34,24 +33,20 @@ struct HintsPlatform {
     HintPopupView& popupView;
     Clock& clock;
     const TextCodec& codec;
-    PanelView& panel;
 };
 
 class TypingHints final : public HintPopupEvents {
 public:
-    // `cursorTrackingItem`: the command id of the menu item whose check mark
-    // is the caret-tracking option.
     // `scale` is the panel's: the popup is made at it.
     TypingHints(const HintsPlatform& platform, store::RecordStore& commandDb,
-                editor_link::EditorLink& editorLink, const settings::Options& options, int cursorTrackingItem,
-                const DpiScale& scale);
+                editor_link::EditorLink& editorLink, const settings::Options& options, const DpiScale& scale);
     TypingHints(const TypingHints&) = delete;
     TypingHints& operator=(const TypingHints&) = delete;
 
     // Start-up and shut-down.
-    void loadPopup();
+    void createPopup();
     // Hints switched on: a popup whose making failed at start-up gets another chance.
-    void loadPopupIfNeeded();
+    void createPopupIfNeeded();
     void installKeyboardWatcher();
     void removeKeyboardWatcher();
     void destroyPopup();
@@ -97,10 +92,8 @@ private:
     KeyboardHook& keyboardHook_;
     MouseHook& mouseHook_;
     Clock& clock_;
-    PanelView& panel_;
     editor_link::EditorLink& editorLink_;
     const settings::Options& options_;
-    int cursorTrackingItem_;
     const DpiScale& scale_;
     HintLookup lookup_;
     HintPopup popup_;

@@ -29,7 +29,8 @@ public:
     // Offers `utf8` as the clipboard's only text, rendered only when a program
     // asks for it. Should the program end while the offer still stands,
     // `userContent` goes back on the clipboard instead. False when the
-    // clipboard could not be opened.
+    // clipboard could not be opened or took no offer; it then holds
+    // `userContent` as before.
     virtual bool offerText(const std::string& utf8, const ClipboardSnapshot& userContent) = 0;
     // True once a program has asked for the text of the last offer.
     virtual bool offeredTextTaken() = 0;

@@ -4,11 +4,11 @@
 namespace quorvane {
 
 // Where descriptions of tree items are shown: the description window while
-// it is loaded, otherwise the info box of the panel.
+// it is created, otherwise the info box of the panel.
 class DescriptionView {
 public:
     virtual ~DescriptionView() = default;
-    virtual bool descriptionWindowLoaded() = 0;
+    virtual bool descriptionWindowExists() = 0;
     virtual void setDescriptionWindowText(const std::string& text) = 0;
     virtual void setInfoText(const std::string& text) = 0;
 };

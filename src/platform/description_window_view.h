@@ -11,11 +11,11 @@ namespace quorvane {
 class DescriptionWindowView {
 public:
     virtual ~DescriptionWindowView() = default;
-    // True from load() until the window is destroyed (closed by the user, or
+    // True from create() until the window is destroyed (closed by the user, or
     // gone with the panel that owns it).
-    virtual bool isLoaded() = 0;
+    virtual bool exists() = 0;
     // Creates the window hidden, of this outer size (pixels), with an empty text box.
-    virtual void load(int width, int height) = 0;
+    virtual void create(int width, int height) = 0;
     // Puts the outer frame's top-left corner there (screen pixels); the size stays.
     virtual void moveTo(Point topLeft) = 0;
     virtual void show() = 0;

@@ -82,6 +82,7 @@ public:
     virtual ~FormHost() = default;
     // Shows the form modally, owned by the panel and placed over it; returns
     // once it has closed. Esc and the close box close it without a click.
+    // A form the system cannot make tells the user so and returns with no click.
     virtual void run(const FormLayout& layout, FormController& controller) = 0;
 };
 

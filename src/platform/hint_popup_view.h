@@ -43,7 +43,7 @@ public:
     virtual ~HintPopupView() = default;
     // Creates the popup, not yet placed; it takes no focus, has no taskbar
     // button and stays above other windows.
-    virtual void load(const HintPopupLook& look) = 0;
+    virtual void create(const HintPopupLook& look) = 0;
     virtual void destroy() = 0;
     // Its constant alpha: 0 is hidden (clicks go through to what is below),
     // 255 opaque. False when the system refused.

@@ -21,6 +21,11 @@ enum class SelectionCause { Keyboard, Mouse, Other };
 // reports them only while it has the keyboard focus.
 enum class TreeKey { F2, Delete, Enter };
 
+// The pictures of the control's image list that the core shows: a closed
+// folder for a category, a page for a command.
+inline constexpr int kCategoryImage = 2;
+inline constexpr int kCommandImage = 12;
+
 // The control's own handle of an item; 0 is no item, or the root as a parent.
 using TreeControlItem = std::uintptr_t;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/ascii.h"
 #include "platform/text_codec.h"
 
 namespace quorvane::search {
@@ -103,9 +104,9 @@ void SearchIndex::put(const SearchItem& item) {
         details_[slot].key = item.key;
         details_[slot].order = nextOrder_++;
     }
-    const std::string name = foldCase(item.name);
-    const std::string chineseName = foldCase(item.chineseName);
-    const std::string description = foldCase(item.description);
+    const std::string name = base::asciiLowered(item.name);
+    const std::string chineseName = base::asciiLowered(item.chineseName);
+    const std::string description = base::asciiLowered(item.description);
     Details& details = details_[slot];
     details.nameSpelling = Spelling(item.name);
     details.chineseSpelling = Spelling(item.chineseName);
@@ -201,7 +202,7 @@ std::optional<MatchRank> SearchIndex::nameRank(std::uint32_t slot, const Query& 
 }
 
 std::vector<SearchHit> SearchIndex::find(std::string_view query, std::size_t limit) const {
-    std::string folded = foldCase(trimmed(query));
+    std::string folded = base::asciiLowered(trimmed(query));
     if (folded.empty() || !isUtf8(folded) || limit == 0) return {};
     const Query prepared(std::move(folded), descriptionByteCounts_);
 

@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "base/ascii.h"
 #include "search/pinyin.h"
 
 namespace quorvane::search {
@@ -19,10 +20,6 @@ bool isDigit(char c) {
 }
 bool isWordByte(char c) {
     return isLower(c) || isUpper(c) || isDigit(c);
-}
-
-char lower(char c) {
-    return isUpper(c) ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 // The code point at `position` and past it; a byte that starts no valid
@@ -65,7 +62,7 @@ std::size_t humpEnd(std::string_view word, std::size_t start) {
 std::uint64_t byteBits(std::string_view text) {
     std::uint64_t bits = 0;
     for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(lower(c));
+        const auto byte = static_cast<unsigned char>(base::asciiLower(c));
         if (isLower(static_cast<char>(byte)))
             bits |= std::uint64_t{1} << (byte - 'a');
         else if (isDigit(static_cast<char>(byte)))
@@ -74,12 +71,6 @@ std::uint64_t byteBits(std::string_view text) {
             bits |= std::uint64_t{1} << (36 + byte % 28);
     }
     return bits;
-}
-
-std::string foldCase(std::string_view text) {
-    std::string folded(text);
-    for (char& c : folded) c = lower(c);
-    return folded;
 }
 
 Spelling::Spelling(std::string_view text) {
@@ -91,7 +82,7 @@ Spelling::Spelling(std::string_view text) {
             const std::string_view word = text.substr(position, end - position);
             for (std::size_t hump = 0; hump < word.size();) {
                 const std::size_t next = humpEnd(word, hump);
-                addReading(foldCase(word.substr(hump, next - hump)));
+                addReading(base::asciiLowered(word.substr(hump, next - hump)));
                 endPart();
                 hump = next;
             }

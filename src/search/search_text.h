@@ -7,9 +7,6 @@
 
 namespace quorvane::search {
 
-// ASCII letters in lower case, every other byte as it is.
-std::string foldCase(std::string_view text);
-
 // The bytes a text holds, as bits: one for each letter and digit, the other
 // bytes sharing the rest. A text can only hold another whose bits it has.
 std::uint64_t byteBits(std::string_view text);

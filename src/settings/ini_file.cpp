@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/ascii.h"
 #include "settings/file_io.h"
 #include "settings/ini_text.h"
 
@@ -38,10 +39,6 @@ std::string_view trim(std::string_view text) {
     return text;
 }
 
-char asciiLower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 // ASCII letters fold; the bytes of a double-byte character never do, even when
 // a trail byte happens to be a letter.
 bool sameName(std::string_view a, std::string_view b) {
@@ -52,7 +49,7 @@ bool sameName(std::string_view a, std::string_view b) {
         const std::size_t lengthB = gbkCharLength(b, j);
         if (lengthA != lengthB) return false;
         if (lengthA == 1) {
-            if (asciiLower(a[i]) != asciiLower(b[j])) return false;
+            if (base::asciiLower(a[i]) != base::asciiLower(b[j])) return false;
         } else if (a.substr(i, 2) != b.substr(j, 2)) {
             return false;
         }

@@ -13,6 +13,9 @@ struct Options {
     bool hintsEnabled = false;
     bool addChineseName = false;
     HintAcceptStyle hintAcceptStyle = HintAcceptStyle::Tab;
+    // "光标跟踪": the hint list goes beside the editor's caret. The menu's
+    // check mark shows it.
+    bool cursorTracking = false;
 };
 
 struct PanelGeometry {

@@ -11,8 +11,8 @@ using Kind = FormControlKind;
 class SettingsWindow final : public FormController {
 public:
     SettingsWindow(PanelView& panel, SettingsFile& file, Options& options,
-                   const std::function<void()>& loadHintPopupIfNeeded)
-        : panel_(panel), file_(file), options_(options), loadHintPopupIfNeeded_(loadHintPopupIfNeeded) {}
+                   const std::function<void()>& createHintPopupIfNeeded)
+        : panel_(panel), file_(file), options_(options), createHintPopupIfNeeded_(createHintPopupIfNeeded) {}
 
     void opened(FormView& form) override {
         form.setChecked(ids::AutoSemicolonBox, options_.autoSemicolon);
@@ -37,7 +37,7 @@ public:
                 const bool on = form.isChecked(id);
                 options_.hintsEnabled = on;
                 file_.writeOption(kHintsKey, truthText(on));
-                if (on && loadHintPopupIfNeeded_) loadHintPopupIfNeeded_();
+                if (on && createHintPopupIfNeeded_) createHintPopupIfNeeded_();
                 break;
             }
             case ids::StayOnTopBox: {
@@ -72,7 +72,7 @@ private:
     PanelView& panel_;
     SettingsFile& file_;
     Options& options_;
-    const std::function<void()>& loadHintPopupIfNeeded_;
+    const std::function<void()>& createHintPopupIfNeeded_;
 };
 
 }  // namespace
@@ -97,7 +97,7 @@ FormLayout settingsForm() {
 }
 
 void OptionSwitches::showSettingsWindow() {
-    SettingsWindow window(panel_, file_, options_, loadHintPopupIfNeeded_);
+    SettingsWindow window(panel_, file_, options_, createHintPopupIfNeeded_);
     forms_.run(settingsForm(), window);
 }
 
@@ -109,9 +109,9 @@ void OptionSwitches::toggleCommandHints() {
 }
 
 void OptionSwitches::toggleCursorTracking() {
-    const bool mark = !panel_.menuChecked(items_.cursorTracking);
-    panel_.setMenuChecked(items_.cursorTracking, mark);
-    file_.writeOption(kCursorTrackingKey, truthText(mark));
+    options_.cursorTracking = !options_.cursorTracking;
+    panel_.setMenuChecked(items_.cursorTracking, options_.cursorTracking);
+    file_.writeOption(kCursorTrackingKey, truthText(options_.cursorTracking));
 }
 
 }  // namespace quorvane::settings

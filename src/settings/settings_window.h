@@ -29,15 +29,15 @@ FormLayout settingsForm();
 
 class OptionSwitches {
 public:
-    // `loadHintPopupIfNeeded` runs when hints are switched on in the window.
+    // `createHintPopupIfNeeded` runs when hints are switched on in the window.
     OptionSwitches(FormHost& forms, PanelView& panel, SettingsFile& file, Options& options,
-                   OptionMenuItems items, std::function<void()> loadHintPopupIfNeeded)
+                   OptionMenuItems items, std::function<void()> createHintPopupIfNeeded)
         : forms_(forms),
           panel_(panel),
           file_(file),
           options_(options),
           items_(items),
-          loadHintPopupIfNeeded_(std::move(loadHintPopupIfNeeded)) {}
+          createHintPopupIfNeeded_(std::move(createHintPopupIfNeeded)) {}
 
     // "系统设置": the window, modally; returns when it has closed.
     void showSettingsWindow();
@@ -45,7 +45,7 @@ public:
     // window's box sets the option alone, so mark and option may differ
     // until the item is chosen again.
     void toggleCommandHints();
-    // The menu item "光标跟踪": its mark is the option.
+    // The menu item "光标跟踪": flips the option; the mark shows it.
     void toggleCursorTracking();
 
 private:
@@ -54,7 +54,7 @@ private:
     SettingsFile& file_;
     Options& options_;
     OptionMenuItems items_;
-    std::function<void()> loadHintPopupIfNeeded_;
+    std::function<void()> createHintPopupIfNeeded_;
 };
 
 }  // namespace quorvane::settings

@@ -19,10 +19,10 @@ int shrinkStepFor(int shrinkSpeed) {
 }  // namespace
 
 void applyStartupSettings(const SettingsFile& file, const OptionMenuItems& items,
-                          const std::function<void()>& loadHintPopup, PanelView& panel, Options& options,
+                          const std::function<void()>& createHintPopup, PanelView& panel, Options& options,
                           PanelGeometry& geometry, const DpiScale& scale) {
     if (isTrue(file.readOption(kAutoSemicolonKey, kTrueText))) options.autoSemicolon = true;
-    if (loadHintPopup) loadHintPopup();
+    if (createHintPopup) createHintPopup();
     if (isTrue(file.readOption(kHintsKey))) {
         panel.setMenuChecked(items.commandHints, true);
         options.hintsEnabled = true;
@@ -30,8 +30,10 @@ void applyStartupSettings(const SettingsFile& file, const OptionMenuItems& items
     if (isTrue(file.readOption(kStayOnTopKey))) panel.setTopmost(true);
     if (isTrue(file.readOption(kAddChineseNameKey))) options.addChineseName = true;
     options.hintAcceptStyle = acceptStyleOf(file.readOption(kHintAcceptStyleKey));
-    if (isTrue(file.readOption(kCursorTrackingKey, kTrueText)))
+    if (isTrue(file.readOption(kCursorTrackingKey, kTrueText))) {
         panel.setMenuChecked(items.cursorTracking, true);
+        options.cursorTracking = true;
+    }
 
     geometry.panelWidth = toInteger(file.readPanelSetting(kWidthKey, "243"));
     geometry.panelHeight = toInteger(file.readPanelSetting(kHeightKey, "560"));

@@ -16,11 +16,11 @@ struct OptionMenuItems {
 };
 
 // A false value never turns anything off: it leaves the state at start, which
-// is off. `loadHintPopup` runs at its step whatever the options say; empty, it
+// is off. `createHintPopup` runs at its step whatever the options say; empty, it
 // is skipped. The remembered size is in designed units; `scale` makes it the
 // panel's pixels.
 void applyStartupSettings(const SettingsFile& file, const OptionMenuItems& items,
-                          const std::function<void()>& loadHintPopup, PanelView& panel, Options& options,
+                          const std::function<void()>& createHintPopup, PanelView& panel, Options& options,
                           PanelGeometry& geometry, const DpiScale& scale);
 
 }  // namespace quorvane::settings

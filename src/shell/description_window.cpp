@@ -13,16 +13,16 @@ DescriptionWindow::DescriptionWindow(DescriptionWindowView& window, InfoBoxView&
     : window_(window), infoBox_(infoBox), panel_(panel), settings_(settings), scale_(scale) {}
 
 void DescriptionWindow::show() {
-    const bool newlyLoaded = !window_.isLoaded();
-    if (newlyLoaded) {
-        window_.load(scale_.toPixels(kDescriptionWindowWidth), scale_.toPixels(kDescriptionWindowHeight));
+    const bool newlyCreated = !window_.exists();
+    if (newlyCreated) {
+        window_.create(scale_.toPixels(kDescriptionWindowWidth), scale_.toPixels(kDescriptionWindowHeight));
         // A settings file that cannot be written only loses the remembered state.
         settings_.writePanelSetting(settings::kDescriptionWindowKey, settings::kTrueText);
     }
     const Rect panel = panel_.bounds();
     window_.moveTo({panel.left, panel.top + panel.height});
     // Shown only once it stands in its place, so it never flashes elsewhere.
-    if (newlyLoaded) window_.show();
+    if (newlyCreated) window_.show();
 }
 
 void DescriptionWindow::closing() {
@@ -46,8 +46,8 @@ bool DescriptionWindow::onInfoBoxMenu(MenuCommand command) {
     }
 }
 
-bool DescriptionWindow::descriptionWindowLoaded() {
-    return window_.isLoaded();
+bool DescriptionWindow::descriptionWindowExists() {
+    return window_.exists();
 }
 
 void DescriptionWindow::setDescriptionWindowText(const std::string& text) {

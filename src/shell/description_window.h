@@ -30,8 +30,8 @@ public:
     DescriptionWindow(const DescriptionWindow&) = delete;
     DescriptionWindow& operator=(const DescriptionWindow&) = delete;
 
-    // showDescriptionWindow: loads the window when it is not loaded, and in
-    // every case puts it directly below the panel's outer frame.
+    // Creates the window when it does not exist, and in every case puts it
+    // directly below the panel's outer frame.
     void show();
     // The user is closing the window; the window layer destroys it afterwards.
     void closing();
@@ -39,7 +39,7 @@ public:
     bool onInfoBoxMenu(MenuCommand command);
 
     // DescriptionView
-    bool descriptionWindowLoaded() override;
+    bool descriptionWindowExists() override;
     void setDescriptionWindowText(const std::string& text) override;
     void setInfoText(const std::string& text) override;
 

@@ -18,11 +18,10 @@
 #include "platform/types.h"
 #include "settings/options.h"
 #include "settings/settings_file.h"
+#include "shell/panel_layout.h"
 
 namespace quorvane::shell {
 
-// The shrink timer's period while it runs.
-inline constexpr int kShrinkPeriodMs = 50;
 // Each step of a slide ends with a wait this long that keeps dispatching.
 inline constexpr int kSlideStepWaitMs = 10;
 // Below this designed width a resize is not remembered.

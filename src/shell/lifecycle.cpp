@@ -80,7 +80,7 @@ bool Lifecycle::startUp() {
     noteIfLibraryCannotBeWritten();
     // Writers killed before their rename leave these behind.
     ini_.removeStaleTemporaries();
-    settings::applyStartupSettings(settingsFile_, optionMenuItems(), seams.loadHintPopup, panel_, options_,
+    settings::applyStartupSettings(settingsFile_, optionMenuItems(), seams.createHintPopup, panel_, options_,
                                    geometry_, scale_);
     run(seams.installKeyboardWatcher);
     panel_.watchPointer();

@@ -46,7 +46,7 @@ struct LifecycleSeams {
     // Start-up, after the library is open and before the settings are applied.
     std::function<void()> loadCommandTree;
     // Start-up, while the settings are applied, whatever they say.
-    std::function<void()> loadHintPopup;
+    std::function<void()> createHintPopup;
     // Start-up, after the settings; the pointer watch and the tray icon follow.
     std::function<void()> installKeyboardWatcher;
     // First activation, when "提示窗" says the window was open.

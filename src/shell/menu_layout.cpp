@@ -1,5 +1,7 @@
 #include "shell/menu_layout.h"
 
+#include "base/ascii.h"
+
 namespace quorvane::shell {
 namespace {
 
@@ -142,13 +144,7 @@ std::string menuItemText(const MenuEntry& entry) {
 
 bool acceleratorsAct(bool keyForPanel, std::string_view windowClass) {
     if (!keyForPanel) return false;
-    const auto folded = [](std::string_view text) {
-        std::string lower(text);
-        for (char& c : lower)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        return lower;
-    };
-    const std::string name = folded(windowClass);
+    const std::string name = base::asciiLowered(windowClass);
     // The system's edit control and every version of the rich edit control.
     const bool editBox = name == "edit" || name.rfind("richedit", 0) == 0;
     return !editBox;

@@ -31,13 +31,12 @@ Panel::Panel(std::filesystem::path runDirectory, const PanelPlatform& platform)
       docking_(platform.panel, platform.desktop, platform.clock, timer(PanelTimer::Shrink),
                lifecycle_.geometry(), lifecycle_.scale(), lifecycle_.settings()),
       typingHints_({platform.desktop, platform.keyboardHook, platform.mouseHook, platform.hintPopup,
-                    platform.clock, platform.codec, platform.panel},
-                   lifecycle_.commandDb(), editorLink_, lifecycle_.options(),
-                   commandId(MenuCommand::ToggleCursorTracking), lifecycle_.scale()),
+                    platform.clock, platform.codec},
+                   lifecycle_.commandDb(), editorLink_, lifecycle_.options(), lifecycle_.scale()),
       hintWords_(platform.forms, platform.messages, platform.fileDialogs, lifecycle_.commandDb(),
                  platform.codec),
       optionSwitches_(platform.forms, platform.panel, lifecycle_.settings(), lifecycle_.options(),
-                      optionMenuItems(), [this] { typingHints_.loadPopupIfNeeded(); }),
+                      optionMenuItems(), [this] { typingHints_.createPopupIfNeeded(); }),
       backups_(lifecycle_.libraryPath(), platform.wallClock),
       editing_(model_, lifecycle_.commandDb(), platform.forms, platform.messages,
                [this] { backUpBeforeChange(); }),
@@ -65,7 +64,7 @@ void Panel::connectSeams(const PanelPlatform& platform) {
     seams.starterHintWords = [&starterHints = platform.starterHints, &codec = platform.codec] {
         return hints::starterHintWords(starterHints.text(), codec);
     };
-    seams.loadHintPopup = [this] { typingHints_.loadPopup(); };
+    seams.createHintPopup = [this] { typingHints_.createPopup(); };
     seams.installKeyboardWatcher = [this] { typingHints_.installKeyboardWatcher(); };
     seams.removeKeyboardWatcher = [this] { typingHints_.removeKeyboardWatcher(); };
     seams.destroyHintPopup = [this] { typingHints_.destroyPopup(); };

@@ -84,7 +84,7 @@ public:
     // The panel is about to be destroyed; runs once, and only after a start-up.
     void shutDown();
 
-    // False for a menu item whose feature does not exist (yet): it does nothing.
+    // Whether the command has a handler; every item of the menus has one.
     bool handles(MenuCommand command) const;
     void onMenuCommand(MenuCommand command);
     void onTimer(PanelTimer timer);

@@ -10,6 +10,10 @@
 namespace quorvane::shell {
 
 inline constexpr char kPanelCaption[] = "Quorvane";
+// What the user reads when the system cannot make a window: the panel
+// itself at start, or one of its dialogs, which then acts as if closed.
+inline constexpr char kPanelNotMadeText[] = "无法创建 Quorvane 的窗口，程序不能启动。";
+inline constexpr char kFormNotMadeText[] = "这个窗口打不开：系统资源不足。请关闭一些窗口后再试。";
 // Outer rectangle in screen pixels; the settings replace it at start-up.
 inline constexpr Rect kPanelDesign{50, 50, 243, 560};
 
@@ -26,13 +30,16 @@ struct TimerDesign {
     int period;  // milliseconds once the panel runs; 0: stopped until a feature starts it
 };
 
+// The shrink timer's period while it runs; docking stops and restarts it.
+inline constexpr int kShrinkPeriodMs = 50;
+
 // The tracking tick takes the presses into editors; the shrink tick watches
 // for the pointer leaving a docked panel. Both run for the panel's life.
 inline constexpr std::array<TimerDesign, 4> kPanelTimers{{
     {PanelTimer::Tracking, 30},
     {PanelTimer::Send, 0},
     {PanelTimer::ClickCheck, 0},
-    {PanelTimer::Shrink, 50},
+    {PanelTimer::Shrink, kShrinkPeriodMs},
 }};
 
 // The places after the client area became `clientWidth` x `clientHeight`:

@@ -3,14 +3,15 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "base/ascii.h"
+
 namespace quorvane::shell {
 
 std::string panelMutexName(const std::filesystem::path& runDirectory) {
     const std::u8string path = runDirectory.lexically_normal().u8string();
     std::string folded;
     for (const char8_t c : path) {
-        char byte = static_cast<char>(c);
-        if (byte >= 'A' && byte <= 'Z') byte = static_cast<char>(byte - 'A' + 'a');
+        char byte = base::asciiLower(static_cast<char>(c));
         if (byte == '/') byte = '\\';
         folded += byte;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/ascii.h"
 #include "platform/text_codec.h"
 #include "snippets/snippet_file_parts.h"
 #include "store/library_file.h"
@@ -77,12 +78,6 @@ namespace {
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
-bool endsWithIgnoringCase(std::string_view text, std::string_view end) {
-    if (text.size() < end.size()) return false;
-    return std::equal(end.begin(), end.end(), text.end() - static_cast<std::ptrdiff_t>(end.size()),
-                      [](char a, char b) { return a == (b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b); });
-}
-
 // The first line that is not UTF-8 or holds a NUL, which no text column can keep.
 std::optional<std::string> encodingProblem(std::string_view text) {
     std::size_t line = 1;
@@ -125,9 +120,9 @@ SnippetFileRead readSnippetFile(SnippetFileKind kind, std::string_view fileName,
 }
 
 std::optional<SnippetFileKind> snippetFileKind(std::string_view fileName, std::string_view bytes) {
-    if (endsWithIgnoringCase(fileName, ".code-snippets")) return SnippetFileKind::VsCode;
-    if (endsWithIgnoringCase(fileName, ".snippet")) return SnippetFileKind::VisualStudio;
-    if (endsWithIgnoringCase(fileName, ".json") && detail::holdsVsCodeSnippets(bytes))
+    if (base::endsWithIgnoringAsciiCase(fileName, ".code-snippets")) return SnippetFileKind::VsCode;
+    if (base::endsWithIgnoringAsciiCase(fileName, ".snippet")) return SnippetFileKind::VisualStudio;
+    if (base::endsWithIgnoringAsciiCase(fileName, ".json") && detail::holdsVsCodeSnippets(bytes))
         return SnippetFileKind::VsCode;
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/ascii.h"
 #include "platform/utf8_path.h"
 #include "store/library_check.h"
 
@@ -19,17 +20,6 @@ struct DbConnection::ResultSet {
 };
 
 namespace {
-
-bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto fold = [](char c) {
-            return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-        };
-        if (fold(a[i]) != fold(b[i])) return false;
-    }
-    return true;
-}
 
 std::int32_t pragmaInt(sqlite3* db, const char* sql) {
     sqlite3_stmt* stmt = nullptr;
@@ -197,7 +187,7 @@ FieldValue DbConnection::read(ResultSetHandle handle, std::string_view column) {
     const int count = sqlite3_column_count(stmt);
     for (int i = 0; i < count; ++i) {
         const char* name = sqlite3_column_name(stmt, i);
-        if (name == nullptr || !equalsIgnoringAsciiCase(name, column)) continue;
+        if (name == nullptr || !base::equalsIgnoringAsciiCase(name, column)) continue;
         switch (sqlite3_column_type(stmt, i)) {
             case SQLITE_INTEGER:
                 return std::int64_t{sqlite3_column_int64(stmt, i)};

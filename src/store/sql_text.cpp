@@ -1,5 +1,7 @@
 #include "store/sql_text.h"
 
+#include "base/ascii.h"
+
 namespace quorvane::store {
 
 namespace {
@@ -41,10 +43,7 @@ std::string sqlValueList(std::initializer_list<std::string_view> values) {
 }
 
 std::string nocaseKey(std::string_view text) {
-    std::string key(text);
-    for (char& c : key)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return key;
+    return base::asciiLowered(text);
 }
 
 std::string sqlLikePrefix(std::string_view column, std::string_view prefix) {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/ascii.h"
 #include "store/sql_text.h"
 #include "tree/library_rows.h"
 #include "tree/library_tables.h"
@@ -13,15 +14,11 @@ namespace quorvane::tree {
 
 namespace {
 
-char foldAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 // Bytes of UTF-8 multi-byte sequences are never ASCII letters, so folding
 // byte by byte leaves Chinese text as it is.
 bool containsIgnoringCase(std::string_view text, std::string_view part) {
     const auto found = std::search(text.begin(), text.end(), part.begin(), part.end(),
-                                   [](char a, char b) { return foldAscii(a) == foldAscii(b); });
+                                   [](char a, char b) { return base::asciiLower(a) == base::asciiLower(b); });
     return found != text.end() || part.empty();
 }
 
@@ -63,7 +60,7 @@ void TreeInteraction::showDescription() {
         commandDb_, model_.isCommand(selected) ? kCommandTable : kCategoryTable, model_.rowId(selected));
     if (!description) return;
 
-    if (descriptions_.descriptionWindowLoaded())
+    if (descriptions_.descriptionWindowExists())
         descriptions_.setDescriptionWindowText(*description);
     else
         descriptions_.setInfoText(*description);

@@ -15,9 +15,6 @@ namespace quorvane::tree {
 
 enum class ItemKind { Category, Command };
 
-// Pictures of the control's image list.
-inline constexpr int kCategoryImage = 2;
-inline constexpr int kCommandImage = 12;
 // Between a command's name and its Chinese name in its label.
 inline constexpr std::string_view kChineseNameSeparator = " //";
 

@@ -10,22 +10,23 @@ namespace quorvane::win32 {
 
 struct App::Parts {
     explicit Parts(App& app)
-        : clipboard(app.panel_.hwnd()),
-          forms(app.panel_.hwnd()),
-          fileDialogs(app.panel_.hwnd()),
-          tree(app.panel_.tree()),
-          infoBox(app.panel_.infoBox()),
-          descriptionWindow(app.instance_, app.panel_.hwnd(), app.panel_.font()),
-          mouseHook(app.panel_.hwnd()),
+        : clipboard(app.window_.hwnd()),
+          forms(app.window_.hwnd()),
+          fileDialogs(app.window_.hwnd()),
+          tree(app.window_.tree()),
+          infoBox(app.window_.infoBox()),
+          descriptionWindow(app.instance_, app.window_.hwnd(), app.window_.font()),
+          mouseHook(app.window_.hwnd()),
           hintPopup(app.instance_),
-          timers{std::make_unique<WinTimer>(app.panel_, shell::PanelTimer::Tracking),
-                 std::make_unique<WinTimer>(app.panel_, shell::PanelTimer::Send),
-                 std::make_unique<WinTimer>(app.panel_, shell::PanelTimer::ClickCheck),
-                 std::make_unique<WinTimer>(app.panel_, shell::PanelTimer::Shrink)},
-          core(app.runDirectory_, shell::PanelPlatform{app.desktop_, clipboard, app.clock_, app.codec_, app.messages_,
-                                                    app.panelView_, tree, infoBox, descriptionWindow,
-                                                    forms, mouseHook, app.system_, timerPointers(), keyboardHook,
-                                                    hintPopup, app.starterHints_, fileDialogs, wallClock}) {}
+          timers{std::make_unique<WinTimer>(app.window_, shell::PanelTimer::Tracking),
+                 std::make_unique<WinTimer>(app.window_, shell::PanelTimer::Send),
+                 std::make_unique<WinTimer>(app.window_, shell::PanelTimer::ClickCheck),
+                 std::make_unique<WinTimer>(app.window_, shell::PanelTimer::Shrink)},
+          core(app.runDirectory_,
+               shell::PanelPlatform{app.desktop_, clipboard, app.clock_, app.codec_, app.messages_,
+                                    app.panelView_, tree, infoBox, descriptionWindow, forms, mouseHook,
+                                    app.system_, timerPointers(), keyboardHook, hintPopup, app.starterHints_,
+                                    fileDialogs, wallClock}) {}
 
     shell::PanelTimers timerPointers() {
         shell::PanelTimers pointers{};
@@ -54,7 +55,7 @@ App::App(HINSTANCE instance, std::filesystem::path runDirectory)
 
 App::~App() {
     // A panel still standing would report its destruction to members already gone.
-    if (panel_.hwnd() != nullptr) DestroyWindow(panel_.hwnd());
+    if (window_.hwnd() != nullptr) DestroyWindow(window_.hwnd());
 }
 
 void App::createParts() {
@@ -65,23 +66,27 @@ void App::createParts() {
     // The first layout: the places are for a frame of the default size; the
     // core fits them to this system's client area.
     RECT client{};
-    GetClientRect(panel_.hwnd(), &client);
+    GetClientRect(window_.hwnd(), &client);
     parts_->core.onClientResized(client.right, client.bottom);
 }
 
 int App::run() {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_TREEVIEW_CLASSES | ICC_LINK_CLASS};
     InitCommonControlsEx(&controls);
-    if (!panel_.create(instance_, *this)) return 1;
-    messages_.setOwner(panel_.hwnd());
-    pump_.setAccelerators(panel_.hwnd(), panel_.accelerators());
+    if (!window_.create(instance_, *this)) {
+        messages_.show(shell::kPanelNotMadeText, MessageIcon::Warning, shell::kPanelCaption,
+                       MessageButtons::Ok);
+        return 1;
+    }
+    messages_.setOwner(window_.hwnd());
+    pump_.setAccelerators(window_.hwnd(), window_.accelerators());
     createParts();
     if (!parts_->core.startUp()) {
         // The user has been told; the shut-down sequence does not run.
-        DestroyWindow(panel_.hwnd());
+        DestroyWindow(window_.hwnd());
         return 1;
     }
-    UpdateWindow(panel_.hwnd());
+    UpdateWindow(window_.hwnd());
     return pump_.run();
 }
 

@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "shell/panel.h"
-#include "win32/main_panel.h"
 #include "win32/message_pump.h"
+#include "win32/panel_window.h"
 #include "win32/win_clipboard.h"
 #include "win32/win_clock.h"
 #include "win32/win_description_window.h"
@@ -32,7 +32,7 @@
 
 namespace quorvane::win32 {
 
-class App final : private PanelListener {
+class App final : private PanelWindowListener {
 public:
     // `runDirectory` holds the library and the settings file.
     App(HINSTANCE instance, std::filesystem::path runDirectory);
@@ -44,7 +44,7 @@ public:
     int run();
 
 private:
-    // PanelListener
+    // PanelWindowListener
     void onCommand(int commandId) override;
     void onTimer(UINT_PTR timerId) override;
     void onLeftButtonPressed() override;
@@ -73,8 +73,8 @@ private:
     WinDesktop desktop_;
     WinSystemShell system_;
     WinStarterHints starterHints_;
-    MainPanel panel_;
-    WinPanelView panelView_{panel_};
+    PanelWindow window_;
+    WinPanelView panelView_{window_};
     std::unique_ptr<Parts> parts_;
 };
 

@@ -1,6 +1,7 @@
 // quorvane.exe: with arguments a command line run without a window; else one
 // panel per library, where everything happens in App, the composition root.
 #include <windows.h>
+
 #include <shellapi.h>
 
 #include <filesystem>
@@ -11,11 +12,13 @@
 #include "shell/command_line.h"
 #include "shell/single_instance.h"
 #include "win32/app.h"
-#include "win32/main_panel.h"
+#include "win32/owned_handle.h"
+#include "win32/panel_window.h"
 #include "win32/tray_icon.h"
 #include "win32/win_command_line_host.h"
 #include "win32/win_starter_hints.h"
 #include "win32/win_text.h"
+#include "win32/win_types.h"
 #include "win32/win_wall_clock.h"
 
 namespace {
@@ -39,7 +42,8 @@ std::vector<std::string> commandLineArguments() {
     int count = 0;
     LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
     std::vector<std::string> utf8;
-    for (int i = 1; arguments != nullptr && i < count; ++i) utf8.push_back(quorvane::win32::toUtf8(arguments[i]));
+    for (int i = 1; arguments != nullptr && i < count; ++i)
+        utf8.push_back(quorvane::win32::toUtf8(arguments[i]));
     LocalFree(arguments);
     return utf8;
 }
@@ -52,18 +56,16 @@ struct PanelSearch {
 // A panel window whose program runs from the same folder.
 BOOL CALLBACK findPanel(HWND window, LPARAM parameter) {
     auto& search = *reinterpret_cast<PanelSearch*>(parameter);
-    wchar_t className[64] = {};
-    GetClassNameW(window, className, 64);
-    if (std::wstring_view(className) != quorvane::win32::kPanelClass) return TRUE;
+    if (quorvane::win32::windowClassName(window) != quorvane::win32::toUtf8(quorvane::win32::kPanelClass))
+        return TRUE;
     DWORD processId = 0;
     GetWindowThreadProcessId(window, &processId);
-    const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+    const quorvane::win32::OwnedHandle process(
+        OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId));
     if (process == nullptr) return TRUE;
     std::wstring image(32768, L'\0');
     DWORD size = static_cast<DWORD>(image.size());
-    const bool named = QueryFullProcessImageNameW(process, 0, image.data(), &size) != FALSE;
-    CloseHandle(process);
-    if (!named) return TRUE;
+    if (!QueryFullProcessImageNameW(process.get(), 0, image.data(), &size)) return TRUE;
     image.resize(size);
     if (quorvane::shell::panelMutexName(std::filesystem::path(image).parent_path()) ==
         quorvane::shell::panelMutexName(search.directory)) {

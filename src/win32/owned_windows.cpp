@@ -1,12 +1,12 @@
 #include "win32/owned_windows.h"
 
 #include "shell/panel_layout.h"
+#include "win32/owned_handle.h"
+#include "win32/win_types.h"
 
 namespace quorvane::win32 {
 
 namespace {
-
-Rect toRect(const RECT& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
 
 // A message box of this thread with the hook that places it. Boxes nest: the
 // keyboard hook and the timers run inside a box's modal loop, and may open
@@ -14,7 +14,6 @@ Rect toRect(const RECT& r) { return {r.left, r.top, r.right - r.left, r.bottom -
 // the innermost again once the inner one has closed.
 struct BoxPlacement {
     HWND owner;  // nullptr once the box has been placed
-    HHOOK hook;
     BoxPlacement* outer;
 };
 thread_local BoxPlacement* innermostBox = nullptr;
@@ -44,18 +43,21 @@ void placeOverOwner(HWND window, HWND owner, int width, int height) {
     monitor.cbSize = sizeof(monitor);
     GetMonitorInfoW(MonitorFromRect(&around, MONITOR_DEFAULTTONEAREST), &monitor);
     const Rect place = shell::centredOver(toRect(around), width, height, toRect(monitor.rcWork));
-    SetWindowPos(window, nullptr, place.left, place.top, place.width, place.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window, nullptr, place.left, place.top, place.width, place.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 int ownedMessageBox(HWND panel, const wchar_t* text, const wchar_t* title, UINT style) {
     // While a dialog of the panel is open the panel is disabled, and the box
     // belongs to that dialog: it stays in front of it and keeps it modal.
     const HWND owner = panel != nullptr && !IsWindowEnabled(panel) ? GetLastActivePopup(panel) : panel;
-    BoxPlacement placement{owner, nullptr, innermostBox};
+    BoxPlacement placement{owner, innermostBox};
     innermostBox = &placement;
-    placement.hook = SetWindowsHookExW(WH_CBT, placeBoxWhenActivated, nullptr, GetCurrentThreadId());
-    const int answer = MessageBoxW(owner, text, title, style);
-    if (placement.hook != nullptr) UnhookWindowsHookEx(placement.hook);
+    int answer = 0;
+    {
+        const OwnedHook hook(SetWindowsHookExW(WH_CBT, placeBoxWhenActivated, nullptr, GetCurrentThreadId()));
+        answer = MessageBoxW(owner, text, title, style);
+    }
     innermostBox = placement.outer;
     return answer;
 }

@@ -1,6 +1,10 @@
 #include "win32/panel_images.h"
 
 #include <initializer_list>
+#include <utility>
+
+#include "platform/tree_control.h"
+#include "win32/owned_handle.h"
 
 namespace quorvane::win32 {
 namespace {
@@ -8,46 +12,33 @@ namespace {
 // Pixels of this colour are transparent in the image list.
 constexpr COLORREF kMaskColour = RGB(255, 0, 255);
 
-// GDI objects selected for the lifetime of one drawing call.
-class Pen {
+// A GDI object made for one drawing call, selected while it lasts and
+// deleted after the DC has its previous object back.
+class Selected {
 public:
-    Pen(HDC dc, COLORREF colour, int width = 1)
-        : dc_(dc), pen_(CreatePen(PS_SOLID, width, colour)), previous_(SelectObject(dc, pen_)) {}
-    ~Pen() {
-        SelectObject(dc_, previous_);
-        DeleteObject(pen_);
-    }
-    Pen(const Pen&) = delete;
-    Pen& operator=(const Pen&) = delete;
+    Selected(HDC dc, HGDIOBJ object) : dc_(dc), object_(object), previous_(SelectObject(dc, object)) {}
+    ~Selected() { SelectObject(dc_, previous_); }
+    Selected(const Selected&) = delete;
+    Selected& operator=(const Selected&) = delete;
 
 private:
     HDC dc_;
-    HPEN pen_;
+    Owned<HGDIOBJ, DeleteGdiObject> object_;
     HGDIOBJ previous_;
 };
 
-class Brush {
-public:
-    Brush(HDC dc, COLORREF colour)
-        : dc_(dc), brush_(CreateSolidBrush(colour)), previous_(SelectObject(dc, brush_)) {}
-    ~Brush() {
-        SelectObject(dc_, previous_);
-        DeleteObject(brush_);
-    }
-    Brush(const Brush&) = delete;
-    Brush& operator=(const Brush&) = delete;
+struct Pen : Selected {
+    Pen(HDC dc, COLORREF colour, int width = 1) : Selected(dc, CreatePen(PS_SOLID, width, colour)) {}
+};
 
-private:
-    HDC dc_;
-    HBRUSH brush_;
-    HGDIOBJ previous_;
+struct Brush : Selected {
+    Brush(HDC dc, COLORREF colour) : Selected(dc, CreateSolidBrush(colour)) {}
 };
 
 void fill(HDC dc, int x, int y, int width, int height, COLORREF colour) {
     const RECT r{x, y, x + width, y + height};
-    HBRUSH brush = CreateSolidBrush(colour);
-    FillRect(dc, &r, brush);
-    DeleteObject(brush);
+    const OwnedBrush brush(CreateSolidBrush(colour));
+    FillRect(dc, &r, brush.get());
 }
 
 // A filled rectangle with an outline; right and bottom are inclusive.
@@ -104,7 +95,7 @@ void drawImage(HDC dc, int index) {
             line(dc, x + 5, 1, x + 5, 14, RGB(30, 60, 120));
             line(dc, x + 7, 4, x + 11, 4, RGB(220, 230, 250));
             break;
-        case 2:
+        case kCategoryImage:
             folder(dc, x, false);
             break;
         case 3:
@@ -153,7 +144,7 @@ void drawImage(HDC dc, int index) {
             page(dc, x, RGB(255, 250, 205));
             for (const int y : {5, 8, 11}) line(dc, x + 4, y, x + 12, y, RGB(170, 160, 110));
             break;
-        case 12:  // a command: a page with lines of code
+        case kCommandImage:  // a page with lines of code
             page(dc, x, RGB(255, 255, 255));
             line(dc, x + 4, 5, x + 10, 5, RGB(40, 90, 170));
             line(dc, x + 6, 8, x + 12, 8, RGB(40, 90, 170));
@@ -169,32 +160,29 @@ class Canvas {
 public:
     Canvas(int width, int height) {
         HDC screen = GetDC(nullptr);
-        dc_ = CreateCompatibleDC(screen);
-        bitmap_ = CreateCompatibleBitmap(screen, width, height);
+        dc_.reset(CreateCompatibleDC(screen));
+        bitmap_.reset(CreateCompatibleBitmap(screen, width, height));
         ReleaseDC(nullptr, screen);
-        previous_ = SelectObject(dc_, bitmap_);
+        previous_ = SelectObject(dc_.get(), bitmap_.get());
     }
     ~Canvas() {
-        if (previous_ != nullptr) SelectObject(dc_, previous_);
-        DeleteDC(dc_);
-        if (bitmap_ != nullptr) DeleteObject(bitmap_);
+        if (previous_ != nullptr) SelectObject(dc_.get(), previous_);
     }
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
-    HDC dc() const { return dc_; }
-    // The bitmap, no longer selected; the caller owns it.
-    HBITMAP release() {
-        SelectObject(dc_, previous_);
+    HDC dc() const { return dc_.get(); }
+    // The bitmap, no longer selected.
+    OwnedBitmap release() {
+        SelectObject(dc_.get(), previous_);
         previous_ = nullptr;
-        HBITMAP bitmap = bitmap_;
-        bitmap_ = nullptr;
-        return bitmap;
+        return std::move(bitmap_);
     }
 
 private:
-    HDC dc_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
+    // Freed in this order: the DC before the bitmap it held.
+    OwnedMemoryDc dc_;
+    OwnedBitmap bitmap_;
     HGDIOBJ previous_ = nullptr;
 };
 
@@ -206,9 +194,8 @@ HIMAGELIST createTreeImages() {
     Canvas canvas(kTreeImageWidth * kTreeImageCount, kTreeImageHeight);
     fill(canvas.dc(), 0, 0, kTreeImageWidth * kTreeImageCount, kTreeImageHeight, kMaskColour);
     for (int i = 0; i < kTreeImageCount; ++i) drawImage(canvas.dc(), i);
-    HBITMAP strip = canvas.release();
-    ImageList_AddMasked(list, strip, kMaskColour);
-    DeleteObject(strip);
+    const OwnedBitmap strip = canvas.release();
+    ImageList_AddMasked(list, strip.get(), kMaskColour);
     return list;
 }
 
@@ -216,16 +203,15 @@ HICON createPanelIcon(int size) {
     const int corner = size / 4;
     const int inset = size / 16;
     // The mask: black where the icon is opaque.
-    HBITMAP mask = CreateBitmap(size, size, 1, 1, nullptr);
+    const OwnedBitmap mask(CreateBitmap(size, size, 1, 1, nullptr));
     {
-        HDC dc = CreateCompatibleDC(nullptr);
-        HGDIOBJ previous = SelectObject(dc, mask);
-        fill(dc, 0, 0, size, size, RGB(255, 255, 255));
-        SelectObject(dc, GetStockObject(BLACK_BRUSH));
-        SelectObject(dc, GetStockObject(BLACK_PEN));
-        RoundRect(dc, inset, inset, size - inset, size - inset, corner, corner);
-        SelectObject(dc, previous);
-        DeleteDC(dc);
+        const OwnedMemoryDc dc(CreateCompatibleDC(nullptr));
+        HGDIOBJ previous = SelectObject(dc.get(), mask.get());
+        fill(dc.get(), 0, 0, size, size, RGB(255, 255, 255));
+        SelectObject(dc.get(), GetStockObject(BLACK_BRUSH));
+        SelectObject(dc.get(), GetStockObject(BLACK_PEN));
+        RoundRect(dc.get(), inset, inset, size - inset, size - inset, corner, corner);
+        SelectObject(dc.get(), previous);
     }
     Canvas canvas(size, size);
     HDC dc = canvas.dc();
@@ -248,15 +234,13 @@ HICON createPanelIcon(int size) {
         MoveToEx(dc, size * 17 / 32, size * 17 / 32, nullptr);
         LineTo(dc, size * 25 / 32, size * 25 / 32);
     }
-    HBITMAP colour = canvas.release();
+    const OwnedBitmap colour = canvas.release();
     ICONINFO info{};
     info.fIcon = TRUE;
-    info.hbmMask = mask;
-    info.hbmColor = colour;
-    HICON icon = CreateIconIndirect(&info);
-    DeleteObject(mask);
-    DeleteObject(colour);
-    return icon;
+    info.hbmMask = mask.get();
+    info.hbmColor = colour.get();
+    // The icon keeps copies of both bitmaps.
+    return CreateIconIndirect(&info);
 }
 
 }  // namespace quorvane::win32

@@ -10,8 +10,6 @@ namespace quorvane::win32 {
 inline constexpr int kTreeImageWidth = 16;
 inline constexpr int kTreeImageHeight = 15;
 inline constexpr int kTreeImageCount = 13;
-inline constexpr int kCategoryImage = 2;
-inline constexpr int kCommandImage = 12;
 
 HIMAGELIST createTreeImages();
 // A square icon `size` pixels wide.

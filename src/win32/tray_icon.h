@@ -1,5 +1,5 @@
 #pragma once
-// The notification-area icon: MainPanel's icon with the tip "Quorvane".
+// The notification-area icon: PanelWindow's icon with the tip "Quorvane".
 #include <windows.h>
 
 #include <optional>

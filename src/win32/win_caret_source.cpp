@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "win32/uia_client.h"
+#include "win32/win_types.h"
 
 namespace quorvane::win32 {
 namespace {
@@ -16,10 +17,6 @@ namespace {
 constexpr UINT kAliveAnswerMs = 40;
 // The object id Chromium answers by building its accessibility tree.
 constexpr LPARAM kChromiumTreeObjectId = 1;
-
-HWND toHwnd(WindowHandle window) {
-    return reinterpret_cast<HWND>(window);
-}
 
 struct Releaser {
     void operator()(IUnknown* object) const { object->Release(); }

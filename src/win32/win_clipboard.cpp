@@ -145,14 +145,23 @@ bool WinClipboard::offerText(const std::string& utf8, const ClipboardSnapshot& u
     offerTaken_ = false;
     // Null data is delayed rendering: the system asks the owner with
     // WM_RENDERFORMAT when a program first reads the format. Unicode first,
-    // so readers that know it take the text without loss.
+    // so readers that know it take the text without loss. Delayed rendering
+    // returns null whether it took or not: the clipboard itself is asked.
     SetClipboardData(CF_UNICODETEXT, nullptr);
     SetClipboardData(CF_TEXT, nullptr);
+    const bool offered = IsClipboardFormatAvailable(CF_UNICODETEXT) || IsClipboardFormatAvailable(CF_TEXT);
+    if (!offered) {
+        // Emptying took the user's content: it goes back, and the caller types the text instead.
+        offerPending_ = false;
+        for (const auto& format : userContent.formats) putFormat(format);
+    }
     CloseClipboard();
-    return true;
+    return offered;
 }
 
-bool WinClipboard::offeredTextTaken() { return offerTaken_; }
+bool WinClipboard::offeredTextTaken() {
+    return offerTaken_;
+}
 
 bool WinClipboard::renderOffer(UINT format) {
     if (!offerPending_) return false;

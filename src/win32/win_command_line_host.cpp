@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "shell/single_instance.h"
+#include "win32/owned_handle.h"
 #include "win32/win_text.h"
 
 namespace quorvane::win32 {
@@ -11,8 +12,11 @@ void WinCommandLineHost::writeErrorLine(const std::string& line) {
     // A windows program started from a console has no standard error of its
     // own unless it was redirected; then the line goes to that console.
     HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+    OwnedHandle console;
     if ((error == nullptr || error == INVALID_HANDLE_VALUE) && AttachConsole(ATTACH_PARENT_PROCESS)) {
-        error = CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+        console.reset(
+            CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr));
+        error = console.get();
     }
     if (error == nullptr || error == INVALID_HANDLE_VALUE) return;
     DWORD mode = 0;
@@ -29,10 +33,9 @@ void WinCommandLineHost::writeErrorLine(const std::string& line) {
 }
 
 bool WinCommandLineHost::panelRunning() {
-    HANDLE mutex = OpenMutexW(SYNCHRONIZE, FALSE, toUtf16(shell::panelMutexName(runDirectory_)).c_str());
-    if (mutex == nullptr) return false;
-    CloseHandle(mutex);
-    return true;
+    const OwnedHandle mutex(
+        OpenMutexW(SYNCHRONIZE, FALSE, toUtf16(shell::panelMutexName(runDirectory_)).c_str()));
+    return mutex != nullptr;
 }
 
 }  // namespace quorvane::win32

@@ -19,18 +19,17 @@ constexpr wchar_t kWindowClass[] = L"QuorvaneDescriptionWindow";
 WinDescriptionWindow::WinDescriptionWindow(HINSTANCE instance, HWND owner, HFONT font)
     : instance_(instance), owner_(owner), font_(font) {
     if (font_ == nullptr) {
-        ownFont_ = createMessageFont();
-        font_ = ownFont_;
+        ownFont_.reset(createMessageFont());
+        font_ = ownFont_.get();
     }
 }
 
 WinDescriptionWindow::~WinDescriptionWindow() {
     // Destroyed without WM_CLOSE: the remembered open state stays as it is.
     if (window_ != nullptr) DestroyWindow(window_);
-    if (ownFont_ != nullptr) DeleteObject(ownFont_);
 }
 
-void WinDescriptionWindow::load(int width, int height) {
+void WinDescriptionWindow::create(int width, int height) {
     if (window_ != nullptr ||
         !registerWindowClass(instance_, kWindowClass, &ownedWindowProc<WinDescriptionWindow>,
                              LoadCursorW(nullptr, IDC_ARROW), reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1)))
@@ -67,8 +66,8 @@ LRESULT WinDescriptionWindow::onMessage(HWND window, UINT message, WPARAM wParam
             textBox_ = CreateWindowExW(
                 WS_EX_CLIENTEDGE, L"EDIT", L"",
                 WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, 0, 0,
-                client.right, client.bottom, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kDescriptionTextBoxId)),
-                instance_, nullptr);
+                client.right, client.bottom, window,
+                reinterpret_cast<HMENU>(static_cast<INT_PTR>(kDescriptionTextBoxId)), instance_, nullptr);
             if (textBox_ == nullptr) return -1;
             // 0 lifts the default limit of 30,000 characters to the most the control takes.
             SendMessageW(textBox_, EM_SETLIMITTEXT, 0, 0);

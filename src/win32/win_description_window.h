@@ -11,6 +11,7 @@
 #include <windows.h>
 
 #include "platform/description_window_view.h"
+#include "win32/owned_handle.h"
 
 namespace quorvane::win32 {
 
@@ -31,8 +32,8 @@ public:
     void setClosingHandler(std::function<void()> closing) { closing_ = std::move(closing); }
 
     // DescriptionWindowView
-    bool isLoaded() override { return window_ != nullptr; }
-    void load(int width, int height) override;
+    bool exists() override { return window_ != nullptr; }
+    void create(int width, int height) override;
     void moveTo(Point topLeft) override;
     void show() override;
     void setText(const std::string& utf8) override;
@@ -41,11 +42,11 @@ public:
     LRESULT onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-
     HINSTANCE instance_;
     HWND owner_;
     HFONT font_;
-    HFONT ownFont_ = nullptr;
+    // Made here when the caller gave none.
+    OwnedFont ownFont_;
     HWND window_ = nullptr;
     HWND textBox_ = nullptr;
     std::function<void()> closing_;

@@ -5,28 +5,12 @@
 #include <vector>
 
 #include "win32/own_input.h"
+#include "win32/owned_handle.h"
 #include "win32/win_text.h"
+#include "win32/win_types.h"
 
 namespace quorvane::win32 {
 namespace {
-
-HWND toHwnd(WindowHandle window) {
-    return reinterpret_cast<HWND>(window);
-}
-
-class Handle {
-public:
-    explicit Handle(HANDLE handle) : handle_(handle) {}
-    ~Handle() {
-        if (handle_ != nullptr) CloseHandle(handle_);
-    }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    HANDLE get() const { return handle_; }
-
-private:
-    HANDLE handle_;
-};
 
 Integrity::Reading failure() {
     return GetLastError() == ERROR_ACCESS_DENIED ? Integrity::Reading::Refused : Integrity::Reading::Failed;
@@ -35,7 +19,7 @@ Integrity::Reading failure() {
 Integrity integrityOf(HANDLE process) {
     HANDLE token = nullptr;
     if (!OpenProcessToken(process, TOKEN_QUERY, &token)) return {failure(), 0};
-    const Handle owned(token);
+    const OwnedHandle owned(token);
     DWORD size = 0;
     GetTokenInformation(token, TokenIntegrityLevel, nullptr, 0, &size);
     std::vector<unsigned char> buffer(size);
@@ -53,7 +37,7 @@ Integrity integrityOf(HANDLE process) {
 std::string WinEditorWindows::processName(WindowHandle window) {
     DWORD id = 0;
     if (GetWindowThreadProcessId(toHwnd(window), &id) == 0) return {};
-    const Handle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id));
+    const OwnedHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id));
     if (process.get() == nullptr) return {};
     wchar_t path[MAX_PATH * 2];
     DWORD length = MAX_PATH * 2;
@@ -72,13 +56,13 @@ WindowHandle WinEditorWindows::topLevelWindow(WindowHandle window) {
 std::optional<Rect> WinEditorWindows::windowRect(WindowHandle window) {
     RECT r{};
     if (!GetWindowRect(toHwnd(window), &r)) return std::nullopt;
-    return Rect{r.left, r.top, r.right - r.left, r.bottom - r.top};
+    return toRect(r);
 }
 
 Integrity WinEditorWindows::processIntegrity(WindowHandle window) {
     DWORD id = 0;
     if (GetWindowThreadProcessId(toHwnd(window), &id) == 0) return {};
-    const Handle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id));
+    const OwnedHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id));
     if (process.get() == nullptr) return {failure(), 0};
     return integrityOf(process.get());
 }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/dpi_scale.h"
+#include "shell/panel_layout.h"
+#include "win32/owned_handle.h"
 #include "win32/owned_windows.h"
 #include "win32/win_dpi.h"
 #include "win32/win_text.h"
@@ -63,7 +65,8 @@ ItemClass classOf(FormControlKind kind) {
         case FormControlKind::Edit:
             return {kEditAtom, nullptr, ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
         case FormControlKind::MultilineEdit:
-            return {kEditAtom, nullptr, ES_LEFT | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP,
+            return {kEditAtom, nullptr,
+                    ES_LEFT | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP,
                     WS_EX_CLIENTEDGE};
         case FormControlKind::DropDownList:
             return {kComboBoxAtom, nullptr, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0};
@@ -140,11 +143,11 @@ std::vector<WORD> buildTemplate(const FormLayout& layout) {
 class OpenForm final : public FormView {
 public:
     OpenForm(const FormLayout& layout, FormController& controller, HWND owner)
-        : layout_(layout), controller_(controller), owner_(owner), scale_(static_cast<int>(windowDpi(owner))),
+        : layout_(layout),
+          controller_(controller),
+          owner_(owner),
+          scale_(static_cast<int>(windowDpi(owner))),
           font_(createMessageFontForDpi(static_cast<UINT>(scale_.dpi()))) {}
-    ~OpenForm() override {
-        if (font_ != nullptr) DeleteObject(font_);
-    }
     OpenForm(const OpenForm&) = delete;
     OpenForm& operator=(const OpenForm&) = delete;
 
@@ -160,8 +163,8 @@ public:
         const bool radio = (GetWindowLongPtrW(item(id), GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
         // Checking one radio button unchecks the rest of its group, as a click would.
         if (radio && checked) {
-            for (HWND other = GetNextDlgGroupItem(dialog_, item(id), FALSE); other != item(id) && other != nullptr;
-                 other = GetNextDlgGroupItem(dialog_, other, FALSE))
+            for (HWND other = GetNextDlgGroupItem(dialog_, item(id), FALSE);
+                 other != item(id) && other != nullptr; other = GetNextDlgGroupItem(dialog_, other, FALSE))
                 SendMessageW(other, BM_SETCHECK, BST_UNCHECKED, 0);
         }
         CheckDlgButton(dialog_, id, checked ? BST_CHECKED : BST_UNCHECKED);
@@ -176,14 +179,18 @@ public:
         const LRESULT index = SendMessageW(item(id), CB_GETCURSEL, 0, 0);
         return index == CB_ERR ? -1 : static_cast<int>(index);
     }
-    void selectItem(int id, int index) override { SendMessageW(item(id), CB_SETCURSEL, static_cast<WPARAM>(index), 0); }
+    void selectItem(int id, int index) override {
+        SendMessageW(item(id), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    }
     void setFocus(int id) override {
         // Through the dialog manager, so the default button follows the focus.
         SendMessageW(dialog_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(item(id)), TRUE);
         focusPlaced_ = true;
     }
     void setEnabled(int id, bool enabled) override { EnableWindow(item(id), enabled ? TRUE : FALSE); }
-    void setCaption(const std::string& caption) override { SetWindowTextW(dialog_, toUtf16(caption).c_str()); }
+    void setCaption(const std::string& caption) override {
+        SetWindowTextW(dialog_, toUtf16(caption).c_str());
+    }
     void place(int id, const Rect& place) override {
         int height = scaled(place.height);
         // A drop-down list's window height includes its dropped list; the
@@ -197,7 +204,8 @@ private:
     HWND item(int id) const { return GetDlgItem(dialog_, id); }
     static std::wstring windowText(HWND window) {
         std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-        text.resize(static_cast<size_t>(std::max(GetWindowTextW(window, text.data(), static_cast<int>(text.size())), 0)));
+        text.resize(static_cast<size_t>(
+            std::max(GetWindowTextW(window, text.data(), static_cast<int>(text.size())), 0)));
         return text;
     }
     FormControlKind kindOf(int id) const {
@@ -218,7 +226,7 @@ private:
     FormController& controller_;
     HWND owner_;
     DpiScale scale_;
-    HFONT font_;
+    OwnedFont font_;
     HWND dialog_ = nullptr;
     bool focusPlaced_ = false;
 };
@@ -228,9 +236,10 @@ void OpenForm::initialise(HWND dialog) {
     for (std::size_t index = 0; index < layout_.controls.size(); ++index) {
         const FormControl& control = layout_.controls[index];
         const int id = itemId(control, index);
-        SendMessageW(item(id), WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+        SendMessageW(item(id), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
         place(id, control.place);
-        if (control.maxLength > 0) SendMessageW(item(id), EM_LIMITTEXT, static_cast<WPARAM>(control.maxLength), 0);
+        if (control.maxLength > 0)
+            SendMessageW(item(id), EM_LIMITTEXT, static_cast<WPARAM>(control.maxLength), 0);
     }
     // Sized after the controls are placed: a resizable form's controller then
     // lays them out for this system's client area from the start, rather
@@ -292,8 +301,13 @@ INT_PTR CALLBACK dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 void WinFormHost::run(const FormLayout& layout, FormController& controller) {
     const std::vector<WORD> dialogTemplate = buildTemplate(layout);
     OpenForm form(layout, controller, owner_);
-    DialogBoxIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(dialogTemplate.data()),
-                            owner_, dialogProc, reinterpret_cast<LPARAM>(&form));
+    const INT_PTR result = DialogBoxIndirectParamW(GetModuleHandleW(nullptr),
+                                                   reinterpret_cast<LPCDLGTEMPLATEW>(dialogTemplate.data()),
+                                                   owner_, dialogProc, reinterpret_cast<LPARAM>(&form));
+    // The controller saw no click, so nothing changed; the user learns why nothing opened.
+    if (result == -1)
+        ownedMessageBox(owner_, toUtf16(shell::kFormNotMadeText).c_str(),
+                        toUtf16(shell::kPanelCaption).c_str(), MB_OK | MB_ICONWARNING | MB_TASKMODAL);
 }
 
 }  // namespace quorvane::win32

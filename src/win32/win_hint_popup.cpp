@@ -23,7 +23,7 @@ Point pointOf(LPARAM lParam) {
 
 }  // namespace
 
-void WinHintPopup::load(const HintPopupLook& look) {
+void WinHintPopup::create(const HintPopupLook& look) {
     if (popup_ != nullptr ||
         !registerWindowClass(instance_, kPopupClass, &ownedWindowProc<WinHintPopup>,
                              LoadCursorW(nullptr, IDC_ARROW), nullptr) ||
@@ -49,11 +49,11 @@ void WinHintPopup::load(const HintPopupLook& look) {
     canvasSize_ = {client.right, client.bottom};
     frameWidth_ = look.width - client.right;
 
-    font_ = CreateFontW(-look.fontHeight, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, GB2312_CHARSET,
-                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                        L"SimSun");
-    background_ = CreateSolidBrush(colorOf(look.background));
-    pen_ = CreatePen(PS_SOLID, 1, colorOf(look.pen));
+    font_.reset(CreateFontW(-look.fontHeight, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, GB2312_CHARSET,
+                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                            DEFAULT_PITCH | FF_DONTCARE, L"SimSun"));
+    background_.reset(CreateSolidBrush(colorOf(look.background)));
+    pen_.reset(CreatePen(PS_SOLID, 1, colorOf(look.pen)));
     if (!makeSurfaces()) {
         destroy();
         return;
@@ -76,29 +76,26 @@ bool WinHintPopup::makeSurfaces() {
     if (!made) return false;
     surfaceSize_ = size;
     // Outlines are drawn hollow: the rows they surround stay readable.
-    SelectObject(shown_.dc, pen_);
-    SelectObject(shown_.dc, GetStockObject(NULL_BRUSH));
+    SelectObject(shown_.dc.get(), pen_.get());
+    SelectObject(shown_.dc.get(), GetStockObject(NULL_BRUSH));
     return true;
 }
 
 bool WinHintPopup::makeSurface(Surface& surface, HDC like, SIZE size) {
-    surface.dc = CreateCompatibleDC(like);
-    surface.bitmap = CreateCompatibleBitmap(like, size.cx, size.cy);
+    surface.dc.reset(CreateCompatibleDC(like));
+    surface.bitmap.reset(CreateCompatibleBitmap(like, size.cx, size.cy));
     if (surface.dc == nullptr || surface.bitmap == nullptr) return false;
-    surface.previous = SelectObject(surface.dc, surface.bitmap);
-    SelectObject(surface.dc, font_);
-    SetBkMode(surface.dc, TRANSPARENT);
+    surface.previous = SelectObject(surface.dc.get(), surface.bitmap.get());
+    SelectObject(surface.dc.get(), font_.get());
+    SetBkMode(surface.dc.get(), TRANSPARENT);
     RECT all{0, 0, size.cx, size.cy};
-    FillRect(surface.dc, &all, background_);
+    FillRect(surface.dc.get(), &all, background_.get());
     return true;
 }
 
 void WinHintPopup::freeSurface(Surface& surface) {
-    if (surface.dc != nullptr) {
-        if (surface.previous != nullptr) SelectObject(surface.dc, surface.previous);
-        DeleteDC(surface.dc);
-    }
-    if (surface.bitmap != nullptr) DeleteObject(surface.bitmap);
+    if (surface.dc != nullptr && surface.previous != nullptr)
+        SelectObject(surface.dc.get(), surface.previous);
     surface = {};
 }
 
@@ -112,13 +109,9 @@ void WinHintPopup::destroy() {
     freeSurface(back_);
     freeSurface(shown_);
     surfaceSize_ = {};
-    for (HGDIOBJ object :
-         {static_cast<HGDIOBJ>(font_), static_cast<HGDIOBJ>(background_), static_cast<HGDIOBJ>(pen_)}) {
-        if (object != nullptr) DeleteObject(object);
-    }
-    font_ = nullptr;
-    background_ = nullptr;
-    pen_ = nullptr;
+    font_.reset();
+    background_.reset();
+    pen_.reset();
 }
 
 bool WinHintPopup::setAlpha(int alpha) {
@@ -159,7 +152,7 @@ std::vector<int> WinHintPopup::textWidths(const std::vector<std::string>& texts)
         const std::wstring wide = toUtf16(text);
         SIZE extent{};
         if (back_.dc == nullptr ||
-            !GetTextExtentPoint32W(back_.dc, wide.c_str(), static_cast<int>(wide.size()), &extent))
+            !GetTextExtentPoint32W(back_.dc.get(), wide.c_str(), static_cast<int>(wide.size()), &extent))
             extent.cx = 0;
         widths.push_back(extent.cx);
     }
@@ -169,19 +162,20 @@ std::vector<int> WinHintPopup::textWidths(const std::vector<std::string>& texts)
 void WinHintPopup::drawPage(const std::vector<HintPopupText>& texts) {
     if (popup_ == nullptr) return;
     RECT all{0, 0, canvasSize_.cx, canvasSize_.cy};
-    FillRect(back_.dc, &all, background_);
+    FillRect(back_.dc.get(), &all, background_.get());
     for (const HintPopupText& text : texts) {
-        SetTextColor(back_.dc, colorOf(text.colour));
+        SetTextColor(back_.dc.get(), colorOf(text.colour));
         const std::wstring wide = toUtf16(text.text);
-        TextOutW(back_.dc, text.at.x, text.at.y, wide.c_str(), static_cast<int>(wide.size()));
+        TextOutW(back_.dc.get(), text.at.x, text.at.y, wide.c_str(), static_cast<int>(wide.size()));
     }
-    BitBlt(shown_.dc, 0, 0, canvasSize_.cx, canvasSize_.cy, back_.dc, 0, 0, SRCCOPY);
+    BitBlt(shown_.dc.get(), 0, 0, canvasSize_.cx, canvasSize_.cy, back_.dc.get(), 0, 0, SRCCOPY);
     showCanvasNow();
 }
 
 void WinHintPopup::outline(const std::vector<Rect>& rectangles) {
     if (popup_ == nullptr) return;
-    for (const Rect& r : rectangles) Rectangle(shown_.dc, r.left, r.top, r.left + r.width, r.top + r.height);
+    for (const Rect& r : rectangles)
+        Rectangle(shown_.dc.get(), r.left, r.top, r.left + r.width, r.top + r.height);
     showCanvasNow();
 }
 
@@ -220,7 +214,7 @@ LRESULT WinHintPopup::onCanvasMessage(HWND window, UINT message, WPARAM wParam, 
             HDC dc = BeginPaint(window, &paint);
             if (shown_.dc != nullptr) {
                 const RECT& r = paint.rcPaint;
-                BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, shown_.dc, r.left, r.top,
+                BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, shown_.dc.get(), r.left, r.top,
                        SRCCOPY);
             }
             EndPaint(window, &paint);

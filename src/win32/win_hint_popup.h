@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include "platform/hint_popup_view.h"
+#include "win32/owned_handle.h"
 
 namespace quorvane::win32 {
 
@@ -22,7 +23,7 @@ public:
     void setEvents(HintPopupEvents* events) { events_ = events; }
 
     // HintPopupView
-    void load(const HintPopupLook& look) override;
+    void create(const HintPopupLook& look) override;
     void destroy() override;
     bool setAlpha(int alpha) override;
     void moveTo(Point topLeft) override;
@@ -46,9 +47,10 @@ private:
         }
     };
     // A bitmap the size of the canvas's client area, selected into a memory DC.
+    // Freed in this order: the DC before the bitmap it holds.
     struct Surface {
-        HDC dc = nullptr;
-        HBITMAP bitmap = nullptr;
+        OwnedMemoryDc dc;
+        OwnedBitmap bitmap;
         HGDIOBJ previous = nullptr;
     };
     // Both surfaces as large as the canvas's client area, at least.
@@ -71,9 +73,9 @@ private:
     // The surfaces' size: never smaller than the canvas, kept when it narrows.
     SIZE surfaceSize_{};
     int frameWidth_ = 0;
-    HFONT font_ = nullptr;
-    HBRUSH background_ = nullptr;
-    HPEN pen_ = nullptr;
+    OwnedFont font_;
+    OwnedBrush background_;
+    OwnedPen pen_;
     Surface back_;
     Surface shown_;
     HCURSOR cursor_ = nullptr;

@@ -50,14 +50,13 @@ LRESULT CALLBACK WinKeyboardHook::hookProc(int code, WPARAM wParam, LPARAM lPara
 bool WinKeyboardHook::install() {
     if (hook_ != nullptr) return true;
     installedHook = this;
-    hook_ = SetWindowsHookExW(WH_KEYBOARD_LL, hookProc, GetModuleHandleW(nullptr), 0);
+    hook_.reset(SetWindowsHookExW(WH_KEYBOARD_LL, hookProc, GetModuleHandleW(nullptr), 0));
     return hook_ != nullptr;
 }
 
 void WinKeyboardHook::remove() {
     // A hook the system has dropped is gone already; unhooking it only fails.
-    if (hook_ != nullptr) UnhookWindowsHookEx(hook_);
-    hook_ = nullptr;
+    hook_.reset();
     if (installedHook == this) installedHook = nullptr;
 }
 

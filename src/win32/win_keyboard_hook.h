@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/keyboard_hook.h"
+#include "win32/owned_handle.h"
 
 namespace quorvane::win32 {
 
@@ -30,7 +31,7 @@ private:
     static LRESULT CALLBACK hookProc(int code, WPARAM wParam, LPARAM lParam);
 
     Handler handler_;
-    HHOOK hook_ = nullptr;
+    OwnedHook hook_;
 };
 
 }  // namespace quorvane::win32

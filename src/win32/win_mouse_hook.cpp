@@ -63,29 +63,27 @@ DWORD WINAPI WinMouseHook::hookThread(void* parameter) {
     const Start start = *static_cast<Start*>(parameter);
     MSG message;
     PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);  // a queue before anyone posts WM_QUIT to it
-    const HHOOK hook = SetWindowsHookExW(WH_MOUSE_LL, onMouse, GetModuleHandleW(nullptr), 0);
+    const OwnedHook hook(SetWindowsHookExW(WH_MOUSE_LL, onMouse, GetModuleHandleW(nullptr), 0));
     start.hook->installed_.store(hook != nullptr);
     SetEvent(start.ready);
     if (hook == nullptr) return 1;
     // The system calls the hook from inside this thread's message retrieval.
     while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
-    UnhookWindowsHookEx(hook);
     return 0;
 }
 
 bool WinMouseHook::install() {
     if (thread_ != nullptr) return installed_.load();
-    const HANDLE ready = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    const OwnedHandle ready(CreateEventW(nullptr, TRUE, FALSE, nullptr));
     if (ready == nullptr) return false;
     activeHook.store(this);
-    Start start{this, ready};
-    thread_ = CreateThread(nullptr, 0, hookThread, &start, 0, &threadId_);
+    Start start{this, ready.get()};
+    thread_.reset(CreateThread(nullptr, 0, hookThread, &start, 0, &threadId_));
     if (thread_ != nullptr) {
         // The thread's word, or its end should it end without a word.
-        const HANDLE either[] = {ready, thread_};
+        const HANDLE either[] = {ready.get(), thread_.get()};
         WaitForMultipleObjects(2, either, FALSE, INFINITE);
     }
-    CloseHandle(ready);
     if (!installed_.load()) remove();
     return installed_.load();
 }
@@ -97,9 +95,8 @@ std::uint32_t WinMouseHook::lastEventTime() {
 void WinMouseHook::remove() {
     if (thread_ != nullptr) {
         PostThreadMessageW(threadId_, WM_QUIT, 0, 0);
-        WaitForSingleObject(thread_, INFINITE);
-        CloseHandle(thread_);
-        thread_ = nullptr;
+        WaitForSingleObject(thread_.get(), INFINITE);
+        thread_.reset();
     }
     installed_.store(false);
     WinMouseHook* self = this;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/mouse_hook.h"
+#include "win32/owned_handle.h"
 #include "win32/win_desktop.h"
 
 namespace quorvane::win32 {
@@ -39,7 +40,7 @@ private:
 
     HWND panel_;
     WinDesktop desktop_;
-    HANDLE thread_ = nullptr;
+    OwnedHandle thread_;
     DWORD threadId_ = 0;
     // Set by the hook's thread before the installer is woken.
     std::atomic<bool> installed_{false};

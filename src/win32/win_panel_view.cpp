@@ -2,8 +2,9 @@
 
 #include <windows.h>
 
-#include "win32/main_panel.h"
+#include "win32/panel_window.h"
 #include "win32/win_dpi.h"
+#include "win32/win_types.h"
 
 namespace quorvane::win32 {
 namespace {
@@ -15,51 +16,51 @@ constexpr LONG_PTR kFrameStyles = WS_CAPTION | WS_THICKFRAME;
 
 Rect WinPanelView::bounds() {
     RECT r{};
-    GetWindowRect(panel_.hwnd(), &r);
-    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+    GetWindowRect(window_.hwnd(), &r);
+    return toRect(r);
 }
 
 void WinPanelView::setBounds(const Rect& b) {
-    SetWindowPos(panel_.hwnd(), nullptr, b.left, b.top, b.width, b.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window_.hwnd(), nullptr, b.left, b.top, b.width, b.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 Rect WinPanelView::restoredBounds() {
     WINDOWPLACEMENT placement{};
     placement.length = sizeof placement;
-    if (!GetWindowPlacement(panel_.hwnd(), &placement)) return bounds();
+    if (!GetWindowPlacement(window_.hwnd(), &placement)) return bounds();
     // The normal place is in workspace coordinates: they start at the work
     // area of the panel's monitor, which a taskbar at the left or top moves.
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(panel_.hwnd(), MONITOR_DEFAULTTONEAREST), &monitor);
+    GetMonitorInfoW(MonitorFromWindow(window_.hwnd(), MONITOR_DEFAULTTONEAREST), &monitor);
     const RECT& r = placement.rcNormalPosition;
     return {r.left + monitor.rcWork.left - monitor.rcMonitor.left,
             r.top + monitor.rcWork.top - monitor.rcMonitor.top, r.right - r.left, r.bottom - r.top};
 }
 
 bool WinPanelView::isOpen() {
-    return panel_.isOpen();
+    return window_.isOpen();
 }
 
 bool WinPanelView::hasOpenDialog() {
     // Every modal dialog and owned message box disables its owner while it is open.
-    return panel_.hwnd() != nullptr && IsWindowEnabled(panel_.hwnd()) == FALSE;
+    return window_.hwnd() != nullptr && IsWindowEnabled(window_.hwnd()) == FALSE;
 }
 
 bool WinPanelView::isMinimized() {
-    return IsIconic(panel_.hwnd()) != FALSE;
+    return IsIconic(window_.hwnd()) != FALSE;
 }
 
 bool WinPanelView::isMaximized() {
-    return IsZoomed(panel_.hwnd()) != FALSE;
+    return IsZoomed(window_.hwnd()) != FALSE;
 }
 
 bool WinPanelView::hasNormalFrame() {
-    return (GetWindowLongPtrW(panel_.hwnd(), GWL_STYLE) & kFrameStyles) == kFrameStyles;
+    return (GetWindowLongPtrW(window_.hwnd(), GWL_STYLE) & kFrameStyles) == kFrameStyles;
 }
 
 void WinPanelView::setNormalFrame(bool normal) {
-    const HWND window = panel_.hwnd();
+    const HWND window = window_.hwnd();
     const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
     const LONG_PTR wanted = normal ? (style | kFrameStyles) : (style & ~kFrameStyles);
     if (wanted == style) return;
@@ -70,67 +71,67 @@ void WinPanelView::setNormalFrame(bool normal) {
 }
 
 bool WinPanelView::isTopmost() {
-    return (GetWindowLongPtrW(panel_.hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+    return (GetWindowLongPtrW(window_.hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
 }
 
 void WinPanelView::setTopmost(bool topmost) {
-    SetWindowPos(panel_.hwnd(), topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+    SetWindowPos(window_.hwnd(), topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 bool WinPanelView::isVisible() {
-    return IsWindowVisible(panel_.hwnd()) != FALSE;
+    return IsWindowVisible(window_.hwnd()) != FALSE;
 }
 
 void WinPanelView::show() {
-    ShowWindow(panel_.hwnd(), SW_SHOW);
+    ShowWindow(window_.hwnd(), SW_SHOW);
 }
 
 void WinPanelView::restore() {
-    ShowWindow(panel_.hwnd(), SW_RESTORE);
+    ShowWindow(window_.hwnd(), SW_RESTORE);
 }
 
 void WinPanelView::close() {
     // Posted: the shut-down runs from the message loop, not inside the menu command that asked for it.
-    PostMessageW(panel_.hwnd(), WM_CLOSE, 0, 0);
+    PostMessageW(window_.hwnd(), WM_CLOSE, 0, 0);
 }
 
 int WinPanelView::dpi() {
-    return static_cast<int>(windowDpi(panel_.hwnd()));
+    return static_cast<int>(windowDpi(window_.hwnd()));
 }
 
 void WinPanelView::bringToFront() {
-    SetForegroundWindow(panel_.hwnd());
+    SetForegroundWindow(window_.hwnd());
 }
 
 bool WinPanelView::menuChecked(int commandId) {
-    const UINT state = GetMenuState(panel_.menuBar(), static_cast<UINT>(commandId), MF_BYCOMMAND);
+    const UINT state = GetMenuState(window_.menuBar(), static_cast<UINT>(commandId), MF_BYCOMMAND);
     return state != static_cast<UINT>(-1) && (state & MF_CHECKED) != 0;
 }
 
 void WinPanelView::setMenuChecked(int commandId, bool checked) {
-    CheckMenuItem(panel_.menuBar(), static_cast<UINT>(commandId),
+    CheckMenuItem(window_.menuBar(), static_cast<UINT>(commandId),
                   MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
 
 void WinPanelView::placeControls(const ControlPlaces& places) {
-    panel_.placeControls(places);
+    window_.placeControls(places);
 }
 
 void WinPanelView::popUpCommandMenu(Point screen) {
-    panel_.popUpCommandMenu(screen);
+    window_.popUpCommandMenu(screen);
 }
 
 void WinPanelView::watchPointer() {
-    panel_.watchPointer();
+    window_.watchPointer();
 }
 
 void WinPanelView::addTrayIcon() {
-    panel_.addTrayIcon();
+    window_.addTrayIcon();
 }
 
 void WinPanelView::popUpTrayMenu() {
-    panel_.popUpTrayMenu();
+    window_.popUpTrayMenu();
 }
 
 }  // namespace quorvane::win32

@@ -3,12 +3,12 @@
 
 namespace quorvane::win32 {
 
-class MainPanel;
+class PanelWindow;
 
-// The core's view of MainPanel: its outer rectangle, frame, state and menu check marks.
+// The core's view of PanelWindow: its outer rectangle, frame, state and menu check marks.
 class WinPanelView final : public PanelView {
 public:
-    explicit WinPanelView(MainPanel& panel) : panel_(panel) {}
+    explicit WinPanelView(PanelWindow& window) : window_(window) {}
 
     Rect bounds() override;
     void setBounds(const Rect& bounds) override;
@@ -36,7 +36,7 @@ public:
     void popUpTrayMenu() override;
 
 private:
-    MainPanel& panel_;
+    PanelWindow& window_;
 };
 
 }  // namespace quorvane::win32

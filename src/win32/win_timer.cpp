@@ -1,6 +1,6 @@
 #include "win32/win_timer.h"
 
-#include "win32/main_panel.h"
+#include "win32/panel_window.h"
 
 namespace quorvane::win32 {
 
@@ -30,11 +30,12 @@ void WinTimer::setPeriod(int milliseconds) {
     // SetTimer on a running timer restarts its schedule; the same period keeps it.
     if (milliseconds == period_) return;
     period_ = milliseconds;
-    if (period_ > 0) {
-        SetTimer(panel_.hwnd(), id_, static_cast<UINT>(period_), nullptr);
-    } else {
-        KillTimer(panel_.hwnd(), id_);
-    }
+    // A timer the system would not make (its timers are used up) reads as
+    // stopped, so the core's next start tries again instead of waiting for
+    // ticks that never come.
+    if (period_ > 0 && SetTimer(window_.hwnd(), id_, static_cast<UINT>(period_), nullptr) != 0) return;
+    period_ = 0;
+    KillTimer(window_.hwnd(), id_);
 }
 
 }  // namespace quorvane::win32

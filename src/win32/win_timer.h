@@ -1,5 +1,5 @@
 #pragma once
-// The panel's timers: window timers of MainPanel, ticking as WM_TIMER.
+// The panel's timers: window timers of PanelWindow, ticking as WM_TIMER.
 #include <windows.h>
 
 #include <optional>
@@ -9,7 +9,7 @@
 
 namespace quorvane::win32 {
 
-class MainPanel;
+class PanelWindow;
 
 // WM_TIMER ids, one per timer of the panel.
 inline constexpr UINT_PTR kTrackingTimerId = 1;
@@ -22,12 +22,12 @@ std::optional<shell::PanelTimer> timerFromId(UINT_PTR id);
 
 class WinTimer final : public Timer {
 public:
-    WinTimer(const MainPanel& panel, shell::PanelTimer timer) : panel_(panel), id_(timerIdOf(timer)) {}
+    WinTimer(const PanelWindow& window, shell::PanelTimer timer) : window_(window), id_(timerIdOf(timer)) {}
     void setPeriod(int milliseconds) override;
     int period() const override { return period_; }
 
 private:
-    const MainPanel& panel_;
+    const PanelWindow& window_;
     UINT_PTR id_;
     int period_ = 0;
 };

@@ -120,10 +120,11 @@ protected:
             };
             if (waitUntil([&] { return selected() || !cursorAt(*point); }) && selected()) return true;
             if (cursorAt(*point)) return false;
-            // A label editor the stray press opened is closed unchanged, and
-            // the next press comes late enough not to make a double click.
-            // With no label editor the Esc would go to whatever has the focus.
-            if (SendMessageW(tree_->window(), TVM_GETEDITCONTROL, 0, 0) != 0) pressKey(VK_ESCAPE);
+            // A label editor the stray press opened is closed unchanged (the
+            // key goes nowhere else: with the focus in the editor it would be
+            // typed there), and the next press comes late enough not to make
+            // a double click.
+            if (focusIsIn(tree_->window())) pressKey(VK_ESCAPE);
             const DWORD pressed = GetTickCount();
             if (!waitUntil([&] { return GetTickCount() - pressed > GetDoubleClickTime(); })) return false;
         }
@@ -141,10 +142,17 @@ protected:
         return waitForDialog(app(), caption);
     }
 
-    static bool hasFocus(HWND window) {
+    static HWND focusOfThreadOf(HWND window) {
         GUITHREADINFO info{};
         info.cbSize = sizeof info;
-        return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) && info.hwndFocus == window;
+        return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
+    }
+    static bool hasFocus(HWND window) { return focusOfThreadOf(window) == window; }
+    // The window or one of its children (the tree's label editor) has the keyboard focus.
+    static bool focusIsIn(HWND window) {
+        const HWND focus = focusOfThreadOf(window);
+        return focus != nullptr && (focus == window || IsChild(window, focus)) &&
+               GetForegroundWindow() == GetAncestor(window, GA_ROOT);
     }
 
     // Clicks into a box and types, as a user does; the box's old text is replaced.
@@ -168,6 +176,16 @@ protected:
         return clickDialogButton(dialog, id) && waitForGone(dialog);
     }
 
+    // A category's children shown, as the Right key shows them.
+    bool expandCategory(std::string_view label) {
+        if (!clickItem(label)) return false;
+        pressKey(VK_RIGHT);
+        return waitUntil([&] {
+            const auto row = tree_->findRow(label);
+            return row && row->expanded;
+        });
+    }
+
     bool addCategory(MenuCommand command, std::string_view name, std::string_view description) {
         const HWND dialog = openDialog(command, "添加分类");
         return dialog != nullptr && typeInto(dialog, categoryIds::Name, name) &&
@@ -180,20 +198,39 @@ protected:
     std::unique_ptr<RemoteTree> tree_;
 };
 
-TEST_F(LibraryEditingTest, ALibraryIsBuiltFromThePanelUsedChangedAndPruned) {
+// A small library as a user has it after a while: a category with a
+// subcategory, a command with a description, and two commands of one name
+// in different categories to come.
+const std::vector<std::string> kKeptLibrary = {
+    "INSERT INTO 分类表(分类名, 序号, 父类, 说明) VALUES ('文件', '1', '0', '')",
+    "INSERT INTO 分类表(分类名, 序号, 父类, 说明) VALUES ('窗口', '2', '0', '窗口函数')",
+    "INSERT INTO 分类表(分类名, 序号, 父类, 说明) VALUES ('消息框类', '3', '2', 'it^!s 消息')",
+    "INSERT INTO 命令库(命令名, 中文名, 分类, 说明) VALUES ('CreateFile', '建文件', '1', '')",
+    "INSERT INTO 命令库(命令名, 中文名, 分类, 说明) VALUES ('MessageBoxA', '消息框', '3', 'Shows a box; "
+    "it^!s modal.')",
+    "INSERT INTO 命令库(命令名, 中文名, 分类, 说明) VALUES ('CreateWindowExW', '', '3', '')",
+};
+const std::string kKeptOutlineOpen =
+    "+ 文件\n- 窗口\n  - 消息框类\n      MessageBoxA //消息框\n      CreateWindowExW\n";
+
+TEST_F(LibraryEditingTest, CategoriesAreAddedAtTheTopAndInsideTheSelectedOne) {
     ASSERT_NE(
         start({"INSERT INTO 分类表(分类名, 序号, 父类, 说明) VALUES ('文件', '1', '0', '')",
                "INSERT INTO 命令库(命令名, 中文名, 分类, 说明) VALUES ('CreateFile', '建文件', '1', '')"}),
         nullptr);
-
-    // A category at the top, then one inside it.
     ASSERT_TRUE(addCategory(MenuCommand::AddCategory, "窗口", "窗口函数"));
     ASSERT_TRUE(clickItem("窗口"));
     ASSERT_TRUE(addCategory(MenuCommand::AddSubcategory, "消息框类", "it's 消息"));
-    std::string expected = "+ 文件\n- 窗口\n    消息框类\n";
+    const std::string expected = "+ 文件\n- 窗口\n    消息框类\n";
     ASSERT_EQ(waitForOutline(expected), expected);
+    EXPECT_EQ(tableRows(app().libraryPath(), "分类表", {"分类名", "序号", "父类", "说明"}),
+              (Rows{"文件|1|0|", "窗口|2|0|窗口函数", "消息框类|3|2|it^!s 消息"}));
+    ASSERT_TRUE(app().closePanel());
+}
 
-    // Two commands in one opening of the window, by its shortcut.
+TEST_F(LibraryEditingTest, TwoCommandsAreAddedInOneOpeningOfTheWindowByItsShortcut) {
+    ASSERT_NE(start({kKeptLibrary.begin(), kKeptLibrary.begin() + 4}), nullptr);
+    ASSERT_TRUE(expandCategory("窗口"));
     ASSERT_TRUE(clickItem("消息框类"));
     const HWND commands = openDialogByShortcut(app(), 'T', "命令添加");
     ASSERT_NE(commands, nullptr) << "Ctrl+T opened no window";
@@ -209,13 +246,17 @@ TEST_F(LibraryEditingTest, ALibraryIsBuiltFromThePanelUsedChangedAndPruned) {
     ASSERT_TRUE(clickDialogButton(commands, commandIds::Add));
     ASSERT_TRUE(waitUntil([&] { return windowText(GetDlgItem(commands, commandIds::Name)).empty(); }));
     ASSERT_TRUE(clickAndWaitClosed(commands, commandIds::Close));
-    expected = "+ 文件\n- 窗口\n  - 消息框类\n      MessageBoxA //消息框\n      CreateWindowExW\n";
-    ASSERT_EQ(waitForOutline(expected), expected);
+    ASSERT_EQ(waitForOutline(kKeptOutlineOpen), kKeptOutlineOpen);
     EXPECT_EQ(tableRows(app().libraryPath(), "命令库", {"命令名", "中文名", "分类", "说明"}),
               (Rows{"CreateFile|建文件|1|", "MessageBoxA|消息框|3|Shows a box; it^!s modal.",
                     "CreateWindowExW||3|"}));
+    ASSERT_TRUE(app().closePanel());
+}
 
-    // Found by part of its name; its description shows with its apostrophe.
+// Found by part of its name; its description shows with its apostrophe, and
+// Enter in the tree then delivers it into the editor.
+TEST_F(LibraryEditingTest, ACommandFoundByPartOfItsNameShowsItsDescriptionAndEnterDeliversIt) {
+    ASSERT_NE(start(kKeptLibrary), nullptr);
     chooseMenuCommand(panel_, shell::commandId(MenuCommand::FindCommand));
     const HWND search = waitForDialog(app(), "Quorvane");
     ASSERT_NE(search, nullptr);
@@ -227,15 +268,20 @@ TEST_F(LibraryEditingTest, ALibraryIsBuiltFromThePanelUsedChangedAndPruned) {
     EXPECT_TRUE(waitUntil([&] { return windowText(infoBox) == "Shows a box; it's modal."; }))
         << windowText(infoBox);
 
-    // Enter in the tree delivers the selected command into the editor.
     FakeIde& ide = startFakeIde();
     ASSERT_TRUE(ide.clickInto(IdeWindow::Edit));
     ASSERT_TRUE(clickItem("MessageBoxA //消息框"));
     pressKey(VK_RETURN);
     ASSERT_TRUE(ide.waitForChars(IdeWindow::Edit, 11));
     EXPECT_EQ(ide.chars(IdeWindow::Edit), "MessageBoxA");
+    ASSERT_TRUE(app().closePanel());
+}
 
-    // Modified: a name another category's command has, and into the parent category.
+// A name another category's command has, and into the parent category.
+TEST_F(LibraryEditingTest, AModifiedCommandMayTakeANameOfAnotherCategoryAndMoveUp) {
+    ASSERT_NE(start(kKeptLibrary), nullptr);
+    ASSERT_TRUE(expandCategory("窗口"));
+    ASSERT_TRUE(expandCategory("消息框类"));
     ASSERT_TRUE(clickItem("CreateWindowExW"));
     const HWND modify = openDialog(MenuCommand::ModifyCommand, "命令添加");
     ASSERT_NE(modify, nullptr);
@@ -243,10 +289,15 @@ TEST_F(LibraryEditingTest, ALibraryIsBuiltFromThePanelUsedChangedAndPruned) {
     ASSERT_TRUE(typeInto(modify, commandIds::Name, "CreateFile"));
     ASSERT_TRUE(selectListEntry(GetDlgItem(modify, commandIds::Category), "窗口"));
     ASSERT_TRUE(clickAndWaitClosed(modify, commandIds::Add));
-    expected = "+ 文件\n- 窗口\n  - 消息框类\n      MessageBoxA //消息框\n    CreateFile\n";
+    const std::string expected = "+ 文件\n- 窗口\n  - 消息框类\n      MessageBoxA //消息框\n    CreateFile\n";
     ASSERT_EQ(waitForOutline(expected), expected);
+    EXPECT_EQ(tableRows(app().libraryPath(), "命令库", {"命令名", "分类"}),
+              (Rows{"CreateFile|1", "MessageBoxA|3", "CreateFile|2"}));
+    ASSERT_TRUE(app().closePanel());
+}
 
-    // F2 opens the label for editing, and Enter stores the typed name.
+TEST_F(LibraryEditingTest, F2OpensACategorysLabelAndEnterStoresTheTypedName) {
+    ASSERT_NE(start(kKeptLibrary), nullptr);
     ASSERT_TRUE(clickItem("文件"));
     pressKey(VK_F2);
     HWND editor = nullptr;
@@ -257,11 +308,19 @@ TEST_F(LibraryEditingTest, ALibraryIsBuiltFromThePanelUsedChangedAndPruned) {
     })) << "F2 opened no edit box";
     typeText("文档");
     pressKey(VK_RETURN);
-    expected = "+ 文档\n- 窗口\n  - 消息框类\n      MessageBoxA //消息框\n    CreateFile\n";
+    const std::string expected = "+ 文档\n+ 窗口\n";
     ASSERT_EQ(waitForOutline(expected), expected);
     EXPECT_EQ(tableRows(app().libraryPath(), "分类表", {"分类名"}).at(0), "文档");
+    ASSERT_TRUE(app().closePanel());
+}
 
-    // A command's deletion asks too, and Enter answers No.
+// Every deletion asks first. Enter answers No; a category deleted after Yes
+// takes everything below it, and a command of the same name in another
+// category stays.
+TEST_F(LibraryEditingTest, DeletionsAskFirstAndACategoryTakesAllBelowIt) {
+    ASSERT_NE(start(kKeptLibrary), nullptr);
+    ASSERT_TRUE(expandCategory("窗口"));
+    ASSERT_TRUE(expandCategory("消息框类"));
     ASSERT_TRUE(clickItem("MessageBoxA //消息框"));
     pressKey(VK_DELETE);
     const HWND kept = app().waitForMessageBox();
@@ -269,12 +328,10 @@ TEST_F(LibraryEditingTest, ALibraryIsBuiltFromThePanelUsedChangedAndPruned) {
     EXPECT_EQ(readMessageBox(kept).text, "确定删除命令“MessageBoxA //消息框”吗?");
     pressKey(VK_RETURN);
     ASSERT_TRUE(waitForGone(kept));
-    ASSERT_EQ(waitForOutline(expected), expected);
+    ASSERT_EQ(waitForOutline(kKeptOutlineOpen), kKeptOutlineOpen);
     EXPECT_EQ(tableRows(app().libraryPath(), "命令库", {"命令名"}),
-              (Rows{"CreateFile", "MessageBoxA", "CreateFile"}));
+              (Rows{"CreateFile", "MessageBoxA", "CreateWindowExW"}));
 
-    // Deleted by its key, after the question: everything below goes, and
-    // the command of the same name in the other category stays.
     ASSERT_TRUE(clickItem("窗口"));
     pressKey(VK_DELETE);
     const HWND question = app().waitForMessageBox();
@@ -283,11 +340,10 @@ TEST_F(LibraryEditingTest, ALibraryIsBuiltFromThePanelUsedChangedAndPruned) {
     EXPECT_EQ(asked.title, "询问：");
     EXPECT_EQ(asked.text, "确定删除分类“窗口”吗?\r\n删除后其子类及其命令项也将被删除。");
     ASSERT_TRUE(clickAndWaitClosed(question, IDYES));
-    expected = "+ 文档\n";
+    const std::string expected = "+ 文件\n";
     ASSERT_EQ(waitForOutline(expected), expected);
-    EXPECT_EQ(tableRows(app().libraryPath(), "分类表", {"分类名"}), Rows{"文档"});
+    EXPECT_EQ(tableRows(app().libraryPath(), "分类表", {"分类名"}), Rows{"文件"});
     EXPECT_EQ(tableRows(app().libraryPath(), "命令库", {"命令名", "分类"}), Rows{"CreateFile|1"});
-
     ASSERT_TRUE(app().closePanel());
 }
 

@@ -9,11 +9,11 @@ namespace quorvane::fakes {
 
 class FakeDescriptionView : public DescriptionView {
 public:
-    bool descriptionWindowLoaded() override { return windowLoaded; }
+    bool descriptionWindowExists() override { return windowExists; }
     void setDescriptionWindowText(const std::string& text) override { windowText = text; }
     void setInfoText(const std::string& text) override { infoText = text; }
 
-    bool windowLoaded = false;
+    bool windowExists = false;
     std::optional<std::string> windowText;
     std::optional<std::string> infoText;
 };

@@ -10,14 +10,14 @@ namespace quorvane::fakes {
 
 class FakeDescriptionWindowView : public DescriptionWindowView {
 public:
-    bool isLoaded() override { return loaded; }
-    void load(int width, int height) override {
+    bool exists() override { return created; }
+    void create(int width, int height) override {
         size = {0, 0, width, height};
-        loaded = true;
+        created = true;
         shown = false;
         placeWhenShown.reset();
         text.reset();
-        ++loads;
+        ++creations;
     }
     void moveTo(Point topLeft) override { moves.push_back(topLeft); }
     void show() override {
@@ -27,12 +27,12 @@ public:
     void setText(const std::string& utf8) override { text = utf8; }
 
     // The window is destroyed, as after its close box or with its owner.
-    void destroy() { loaded = shown = false; }
+    void destroy() { created = shown = false; }
 
-    bool loaded = false;
+    bool created = false;
     Rect size;
     bool shown = false;
-    int loads = 0;
+    int creations = 0;
     std::vector<Point> moves;
     std::optional<Point> placeWhenShown;
     std::optional<std::string> text;

@@ -10,17 +10,17 @@ namespace quorvane::fakes {
 
 class FakeHintPopupView : public HintPopupView {
 public:
-    void load(const HintPopupLook& l) override {
-        ++loads;
-        if (refuseLoad) return;
+    void create(const HintPopupLook& l) override {
+        ++creations;
+        if (refuseCreate) return;
         look = l;
         width = l.width;
-        loaded = true;
+        created = true;
     }
-    void destroy() override { loaded = false; }
+    void destroy() override { created = false; }
     bool setAlpha(int a) override {
         alpha = a;
-        return loaded;
+        return created;
     }
     void moveTo(Point topLeft) override { position = topLeft; }
     void setWidth(int w) override { width = w; }
@@ -57,12 +57,12 @@ public:
 
     static constexpr int kFrame = 6;
 
-    bool loaded = false;
-    int loads = 0;
+    bool created = false;
+    int creations = 0;
     // As set since load; 0 until the core sets it.
     int width = 0;
     // The system cannot make the window.
-    bool refuseLoad = false;
+    bool refuseCreate = false;
     std::optional<HintPopupLook> look;
     int alpha = -1;
     std::optional<Point> position;

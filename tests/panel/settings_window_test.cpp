@@ -166,10 +166,10 @@ TEST(CommandHintsSwitches, TheBoxLeavesTheMarkAndTheMenuItemSetsTheOptionFromIts
 
 TEST(CommandHintsSwitches, TheBoxMakesThePopupWhenStartUpCouldNot) {
     PanelWorld w;
-    w.hintPopup.refuseLoad = true;
+    w.hintPopup.refuseCreate = true;
     ASSERT_TRUE(w.start());
-    ASSERT_FALSE(w.hintPopup.loaded);
-    w.hintPopup.refuseLoad = false;
+    ASSERT_FALSE(w.hintPopup.created);
+    w.hintPopup.refuseCreate = false;
 
     // Off does not make it; on does, once.
     w.forms.users.push_back([](fakes::FakeForm& form) {
@@ -183,8 +183,8 @@ TEST(CommandHintsSwitches, TheBoxMakesThePopupWhenStartUpCouldNot) {
     });
     w.menu(MenuCommand::OpenSettings);
     w.menu(MenuCommand::OpenSettings);
-    EXPECT_TRUE(w.hintPopup.loaded);
-    EXPECT_EQ(w.hintPopup.loads, 2) << "start-up's attempt and the first switch-on";
+    EXPECT_TRUE(w.hintPopup.created);
+    EXPECT_EQ(w.hintPopup.creations, 2) << "start-up's attempt and the first switch-on";
     EXPECT_EQ(w.hintPopup.alpha, 0) << "made hidden";
 }
 
@@ -197,6 +197,19 @@ TEST(CursorTrackingSwitch, ChosenTwiceWritesFalseThenTrue) {
     w.menu(MenuCommand::ToggleCursorTracking);
     EXPECT_TRUE(w.panelView.checks[kCursorItem]);
     EXPECT_EQ(w.option("gbgz"), "真");
+}
+
+// The option is the truth; the mark only shows it, so a mark that went astray
+// in the view is put right, not read back.
+TEST(CursorTrackingSwitch, FlipsTheOptionWhateverTheMarkShows) {
+    OptionsWorld w;
+    w.panelView.checks[kCursorItem] = false;
+    w.menu(MenuCommand::ToggleCursorTracking);
+    EXPECT_EQ(w.option("gbgz"), "假");
+    EXPECT_FALSE(w.panelView.checks[kCursorItem]);
+    w.menu(MenuCommand::ToggleCursorTracking);
+    EXPECT_EQ(w.option("gbgz"), "真");
+    EXPECT_TRUE(w.panelView.checks[kCursorItem]);
 }
 
 }  // namespace

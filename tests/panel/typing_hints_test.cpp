@@ -699,7 +699,7 @@ TEST(TypingHints, StartUpLoadsThePopupHiddenAndInstallsTheHookAndShutDownUndoesB
 
     w.panel->shutDown();
     EXPECT_FALSE(w.keyboardHook.installed);
-    EXPECT_FALSE(w.hintPopup.loaded);
+    EXPECT_FALSE(w.hintPopup.created);
     EXPECT_EQ(w.panel->onKey({'G', KeyKind::Down}), KeyVerdict::Pass);
 }
 
@@ -708,7 +708,7 @@ TEST(TypingHints, AFailedStartUpNeitherLoadsThePopupNorInstallsTheHook) {
     std::filesystem::remove(w.libraryPath());
     ASSERT_TRUE(store::createLibrary(w.libraryPath(), "another password"));
     EXPECT_FALSE(w.start());
-    EXPECT_FALSE(w.hintPopup.loaded);
+    EXPECT_FALSE(w.hintPopup.created);
     EXPECT_EQ(w.keyboardHook.installs, 0);
 }
 
@@ -717,7 +717,7 @@ TEST(TypingHints, AFailedStartUpNeitherLoadsThePopupNorInstallsTheHook) {
 TEST(TypingHints, AListThatCannotBeShownTakesNoKeys) {
     for (const Options& options : {kHintsOn, kDigitsStyle}) {
         HintsWorld w;
-        w.hintPopup.refuseLoad = true;
+        w.hintPopup.refuseCreate = true;
         seedCodeWords(w);
         w.startTyping(options);
         w.keys("\nget");

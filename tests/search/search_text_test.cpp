@@ -72,9 +72,5 @@ TEST(Spelling, AQueryLongerThanAChainCanHoldMatchesNothing) {
     EXPECT_EQ(Spelling(name).match(longest + "a"), Match::None);
 }
 
-TEST(FoldCase, OnlyAsciiLettersChangeCase) {
-    EXPECT_EQ(foldCase("GetWindowTextA 取窗口 ÄÖ_%'"), "getwindowtexta 取窗口 ÄÖ_%'");
-}
-
 }  // namespace
 }  // namespace quorvane::search

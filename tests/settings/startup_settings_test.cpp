@@ -26,7 +26,7 @@ struct Outcome {
     int shrinkSpeed = 100;
     int shrinkStep = 300;
     bool hintsChecked = false;
-    bool cursorTrackingChecked = true;
+    bool cursorTracking = true;  // the option, and the mark that shows it
     HintAcceptStyle acceptStyle = HintAcceptStyle::Tab;
 };
 
@@ -42,7 +42,7 @@ protected:
     }
     void apply() {
         applyStartupSettings(
-            settings, items, [this] { ++popupLoads; }, panel, options, geometry, scale);
+            settings, items, [this] { ++popupCreations; }, panel, options, geometry, scale);
     }
     void expectOutcome(const Outcome& expected, const std::string& label) {
         EXPECT_EQ(panel.rect, expected.bounds) << label;
@@ -55,9 +55,10 @@ protected:
         EXPECT_EQ(geometry.shrinkSpeed, expected.shrinkSpeed) << label;
         EXPECT_EQ(geometry.shrinkStep, expected.shrinkStep) << label;
         EXPECT_EQ(panel.checks[items.commandHints], expected.hintsChecked) << label;
-        EXPECT_EQ(panel.checks[items.cursorTracking], expected.cursorTrackingChecked) << label;
+        EXPECT_EQ(options.cursorTracking, expected.cursorTracking) << label;
+        EXPECT_EQ(panel.checks[items.cursorTracking], expected.cursorTracking) << label;
         EXPECT_EQ(options.hintAcceptStyle, expected.acceptStyle) << label;
-        EXPECT_EQ(popupLoads, 1) << label << ": the hint popup is loaded whatever the options say";
+        EXPECT_EQ(popupCreations, 1) << label << ": the hint popup is created whatever the options say";
     }
 
     fakes::TempDir dir;
@@ -70,7 +71,7 @@ protected:
     PanelGeometry geometry;
     DpiScale scale;
     const OptionMenuItems items{7, 8};
-    int popupLoads = 0;
+    int popupCreations = 0;
 };
 
 TEST_F(StartupSettingsTest, WithoutAFileEverythingTakesItsDefault) {
@@ -106,10 +107,10 @@ TEST_F(StartupSettingsTest, FileValuesApplied) {
         {"hints and Chinese names",
          "[xitong]\nmlts=真\ntstjzwm=真\n",
          {.hintsEnabled = true, .addChineseName = true, .hintsChecked = true}},
-        {"caret tracking off", "[xitong]\ngbgz=假\n", {.cursorTrackingChecked = false}},
+        {"caret tracking off", "[xitong]\ngbgz=假\n", {.cursorTracking = false}},
         {"only 真 turns hints on",
          "[xitong]\nmlts=1\ntstjzwm=true\nzzzq=yes\ngbgz=1\n",
-         {.cursorTrackingChecked = false}},
+         {.cursorTracking = false}},
         {"keys are found whatever their case", "[XITONG]\nZZZQ=真\n", {.topmost = true}},
         {"hints taken with digits and Space",
          "[xitong]\ntsxzfs=数字和空格选择\n",
@@ -123,7 +124,7 @@ TEST_F(StartupSettingsTest, FileValuesApplied) {
         panel = {};
         options = {};
         geometry = {};
-        popupLoads = 0;
+        popupCreations = 0;
         apply();
         expectOutcome(c.expected, c.name);
     }
@@ -158,13 +159,14 @@ TEST_F(StartupSettingsTest, TheRememberedSizeIsScaledToTheMonitorAndThePlaceIsNo
 // Only a true value acts; a false one leaves whatever state there is.
 TEST_F(StartupSettingsTest, AFalseValueTurnsNothingOff) {
     putFile("[xitong]\nzdtjfh=假\nmlts=假\nzzzq=假\ntstjzwm=假\ngbgz=假\n");
-    options = {.autoSemicolon = true, .hintsEnabled = true, .addChineseName = true};
+    options = {.autoSemicolon = true, .hintsEnabled = true, .addChineseName = true, .cursorTracking = true};
     panel.topmost = true;
     panel.checks[items.commandHints] = true;
     panel.checks[items.cursorTracking] = true;
     apply();
     EXPECT_TRUE(panel.checks[items.commandHints]);
     EXPECT_TRUE(panel.checks[items.cursorTracking]);
+    EXPECT_TRUE(options.cursorTracking);
     EXPECT_TRUE(options.autoSemicolon);
     EXPECT_TRUE(options.hintsEnabled);
     EXPECT_TRUE(options.addChineseName);

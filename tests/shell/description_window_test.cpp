@@ -38,7 +38,7 @@ protected:
 TEST_F(DescriptionWindowTest, FirstShowLoadsBelowThePanelAndRemembersItOpen) {
     descriptions.show();
 
-    EXPECT_EQ(window.loads, 1);
+    EXPECT_EQ(window.creations, 1);
     EXPECT_EQ(window.size, (Rect{0, 0, 600, 179}));
     EXPECT_TRUE(window.shown);
     // Placed before it is shown, so it never appears anywhere else first.
@@ -61,7 +61,7 @@ TEST_F(DescriptionWindowTest, ShowingAnOpenWindowOnlyMovesItBelowThePanel) {
 
     descriptions.show();
 
-    EXPECT_EQ(window.loads, 1);
+    EXPECT_EQ(window.creations, 1);
     EXPECT_EQ(window.text, "kept");
     EXPECT_EQ(window.moves.back(), (Point{300, 580}));
     EXPECT_EQ(remembered(), "marker");
@@ -93,7 +93,7 @@ TEST_F(DescriptionWindowTest, ClosingRemembersItClosedAndTheNextShowLoadsItAgain
     EXPECT_EQ(remembered(), "假");
 
     descriptions.show();
-    EXPECT_EQ(window.loads, 2);
+    EXPECT_EQ(window.creations, 2);
     EXPECT_EQ(remembered(), "真");
 }
 
@@ -112,16 +112,16 @@ TEST_F(DescriptionWindowTest, OpensAndClosesEvenWhenTheSettingsCannotBeWritten) 
 
 TEST_F(DescriptionWindowTest, DescriptionsGoToTheWindowOnlyWhileItIsLoaded) {
     DescriptionView& view = descriptions;
-    EXPECT_FALSE(view.descriptionWindowLoaded());
+    EXPECT_FALSE(view.descriptionWindowExists());
 
     descriptions.show();
-    EXPECT_TRUE(view.descriptionWindowLoaded());
+    EXPECT_TRUE(view.descriptionWindowExists());
     view.setDescriptionWindowText("窗口\r\n第二行");
     EXPECT_EQ(window.text, "窗口\r\n第二行");
     EXPECT_FALSE(infoBox.text.has_value());
 
     window.destroy();
-    EXPECT_FALSE(view.descriptionWindowLoaded());
+    EXPECT_FALSE(view.descriptionWindowExists());
     view.setInfoText("信息框");
     EXPECT_EQ(infoBox.text, "信息框");
     EXPECT_EQ(window.text, "窗口\r\n第二行");
@@ -132,7 +132,7 @@ TEST_F(DescriptionWindowTest, InfoBoxMenuItems) {
         MenuCommand command;
         bool handled;
         std::vector<std::string> infoBoxCalls;
-        bool windowLoaded;
+        bool windowExists;
     };
     const Case cases[] = {
         {MenuCommand::CopySelection, true, {"copy"}, false},
@@ -148,7 +148,7 @@ TEST_F(DescriptionWindowTest, InfoBoxMenuItems) {
 
         EXPECT_EQ(subject.onInfoBoxMenu(c.command), c.handled) << commandId(c.command);
         EXPECT_EQ(box.calls, c.infoBoxCalls) << commandId(c.command);
-        EXPECT_EQ(fresh.loaded, c.windowLoaded) << commandId(c.command);
+        EXPECT_EQ(fresh.created, c.windowExists) << commandId(c.command);
     }
 }
 

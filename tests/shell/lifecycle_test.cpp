@@ -49,7 +49,7 @@ protected:
             log.push_back(life->commandDb().opened() ? "loadCommandTree" : "loadCommandTree without library");
             panelWhenTreeLoaded = panel.rect;
         };
-        seams.loadHintPopup = [this] { log.push_back("loadHintPopup"); };
+        seams.createHintPopup = [this] { log.push_back("createHintPopup"); };
         seams.installKeyboardWatcher = [this] { log.push_back("installKeyboardWatcher"); };
         seams.showDescriptionWindow = [this] { log.push_back("showDescriptionWindow"); };
         seams.expandPanel = [this](bool keepTimerStopped) {
@@ -106,7 +106,7 @@ TEST_F(LifecycleTest, FirstStartCreatesTheLibraryAndAppliesTheDefaults) {
 
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(lifecycle.stage(), Lifecycle::Stage::Running);
-    EXPECT_EQ(log, (Log{"loadCommandTree", "loadHintPopup", "installKeyboardWatcher", "watchPointer",
+    EXPECT_EQ(log, (Log{"loadCommandTree", "createHintPopup", "installKeyboardWatcher", "watchPointer",
                         "addTrayIcon"}));
     // The tree is loaded before the settings move the panel.
     EXPECT_EQ(panelWhenTreeLoaded, (Rect{0, 0, 100, 100}));
@@ -256,7 +256,8 @@ TEST_F(LifecycleTest, ALibraryThatCannotBeWrittenIsNotedOnce) {
     };
     const Case cases[] = {
         {"writable", fs::perms::all, fs::perms::all, nullptr},
-        {"read-only file", fs::perms::all, fs::perms::owner_read | fs::perms::others_read, kReadOnlyLibraryText},
+        {"read-only file", fs::perms::all, fs::perms::owner_read | fs::perms::others_read,
+         kReadOnlyLibraryText},
         {"read-only folder", fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec,
          fs::perms::all, kReadOnlyFolderText},
     };

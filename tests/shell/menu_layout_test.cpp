@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,30 +12,115 @@
 namespace quorvane::shell {
 namespace {
 
-// One line per entry as a menu shows it: "-" for a separator, "text\tCtrl+X"
-// for a shortcut, "text >" for a submenu followed by its indented entries.
-void flatten(const std::vector<MenuEntry>& entries, const std::string& indent,
-             std::vector<std::string>& out) {
+// A menu item as the user meets it: where it stands ("循环 > for" for a
+// submenu item, "-" for a separator), what it shows behind its text after a
+// tab, and what choosing it does.
+struct Row {
+    std::string item;
+    std::string shortcut;
+    std::optional<MenuCommand> command;
+    friend bool operator==(const Row&, const Row&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Row& row) {
+    out << row.item;
+    if (!row.shortcut.empty()) out << " [" << row.shortcut << "]";
+    if (row.command) out << " -> " << commandId(*row.command);
+    return out;
+}
+
+void collectRows(const std::vector<MenuEntry>& entries, const std::string& path, std::vector<Row>& out) {
     for (const MenuEntry& entry : entries) {
-        switch (entry.kind) {
-            case MenuEntry::Kind::Separator:
-                out.push_back(indent + "-");
-                break;
-            case MenuEntry::Kind::Command:
-                out.push_back(indent + menuItemText(entry));
-                break;
-            case MenuEntry::Kind::Submenu:
-                out.push_back(indent + entry.text + " >");
-                flatten(entry.submenu, indent + "  ", out);
-                break;
+        if (entry.kind == MenuEntry::Kind::Separator) {
+            out.push_back({path + "-", "", std::nullopt});
+        } else if (entry.kind == MenuEntry::Kind::Submenu) {
+            collectRows(entry.submenu, path + entry.text + " > ", out);
+        } else {
+            const std::string shown = menuItemText(entry);
+            const std::size_t tab = shown.find('\t');
+            out.push_back({path + shown.substr(0, tab), tab == std::string::npos ? "" : shown.substr(tab + 1),
+                           entry.command});
         }
     }
 }
 
-std::vector<std::string> lines(const Menu& menu) {
-    std::vector<std::string> out;
-    flatten(menu.entries, "", out);
+std::vector<Row> rows(const Menu& menu) {
+    std::vector<Row> out;
+    collectRows(menu.entries, "", out);
     return out;
+}
+
+const Menu* menuTitled(const std::string& title) {
+    for (const Menu& menu : menuBar())
+        if (menu.title == title) return &menu;
+    for (const Menu* popup : {&infoBoxMenu(), &trayMenu()})
+        if (popup->title == title) return popup;
+    return nullptr;
+}
+
+// The panel's menus as the design lists them, menu by menu, with the command
+// each item is handled by.
+struct DesignedMenu {
+    std::string title;
+    std::vector<Row> items;
+};
+
+std::vector<DesignedMenu> designedMenus() {
+    using C = MenuCommand;
+    return {
+        {"命令(&M)",
+         {{"添加", "Ctrl+T", C::AddCommand},
+          {"修改", "", C::ModifyCommand},
+          {"删除", "", C::DeleteItem},
+          {"-", "", std::nullopt},
+          {"添加分类", "Ctrl+F", C::AddCategory},
+          {"添加子类", "", C::AddSubcategory},
+          {"修改分类说明...", "", C::EditCategoryDescription},
+          {"重命名", "", C::RenameCategory},
+          {"-", "", std::nullopt},
+          {"查找命令", "Ctrl+F", C::FindCommand}}},
+        {"插入(&C)",
+         {{"函数", "Ctrl+H", C::InsertFunction},
+          {"变量", "Ctrl+B", C::InsertVariable},
+          {"类", "Ctrl+A", C::InsertClass},
+          {"数据类型", "Ctrl+S", C::InsertStruct},
+          {"循环 > while", "", C::LoopWhile},
+          {"循环 > for", "", C::LoopFor},
+          {"循环 > do while", "", C::LoopDoWhile},
+          {"循环 > for each", "", C::LoopForEach},
+          {"条件 > if", "", C::ConditionIf},
+          {"条件 > if…else", "", C::ConditionIfElse},
+          {"条件 > if…else if", "", C::ConditionIfElseIf},
+          {"条件 > switch", "", C::ConditionSwitch}}},
+        {"功能(&G)",
+         {{"系统设置", "", C::OpenSettings},
+          {"添加命令提示", "", C::AddCommandHint},
+          {"命令提示", "", C::ToggleCommandHints},
+          {"光标跟踪", "", C::ToggleCursorTracking}}},
+        {"帮助(&B)", {{"说明", "", C::UsageNote}, {"关于", "", C::About}}},
+        {"编框",
+         {{"复制", "", C::CopySelection},
+          {"全选复制", "", C::SelectAllCopy},
+          {"-", "", std::nullopt},
+          {"在新窗口中显示", "", C::ShowInNewWindow}}},
+    };
+}
+
+// What this program adds to the design: after a menu's designed items, so the
+// keyboard path to each of those stays where users learned it.
+std::vector<DesignedMenu> addedItems() {
+    using C = MenuCommand;
+    return {
+        {"命令(&M)",
+         {{"-", "", std::nullopt},
+          {"导出命令库...", "", C::ExportLibrary},
+          {"导入命令库...", "", C::ImportLibrary}}},
+        {"插入(&C)", {}},
+        {"功能(&G)", {{"-", "", std::nullopt}, {"导入命令提示...", "", C::ImportCommandHints}}},
+        {"帮助(&B)", {}},
+        {"编框", {}},
+        {"托盘", {{"显示", "", C::TrayShow}, {"退出", "", C::TrayExit}}},
+    };
 }
 
 void forEachCommand(const std::vector<MenuEntry>& entries, const auto& visit) {
@@ -58,27 +145,17 @@ TEST(MenuLayout, BarHasExactlyTheFourMenusInOrder) {
     EXPECT_EQ(titles, (std::vector<std::string>{"命令(&M)", "插入(&C)", "功能(&G)", "帮助(&B)"}));
 }
 
-TEST(MenuLayout, EveryMenuShowsItsItemsInOrder) {
-    const std::map<std::string, std::vector<std::string>> expected{
-        {"命令(&M)",
-         {"添加\tCtrl+T", "修改", "删除", "-", "添加分类\tCtrl+F", "添加子类", "修改分类说明...", "重命名",
-          "-", "查找命令\tCtrl+F", "-", "导出命令库...", "导入命令库..."}},
-        {"插入(&C)",
-         {"函数\tCtrl+H", "变量\tCtrl+B", "类\tCtrl+A", "数据类型\tCtrl+S", "循环 >", "  while", "  for",
-          "  do while", "  for each", "条件 >", "  if", "  if…else", "  if…else if", "  switch"}},
-        {"功能(&G)", {"系统设置", "添加命令提示", "命令提示", "光标跟踪", "-", "导入命令提示..."}},
-        {"帮助(&B)", {"说明", "关于"}},
-        {"编框", {"复制", "全选复制", "-", "在新窗口中显示"}},
-        {"托盘", {"显示", "退出"}},
-    };
-    std::vector<const Menu*> menus;
-    for (const Menu& menu : menuBar()) menus.push_back(&menu);
-    menus.push_back(&infoBoxMenu());
-    menus.push_back(&trayMenu());
-    for (const Menu* menu : menus) {
-        SCOPED_TRACE(menu->title);
-        ASSERT_TRUE(expected.contains(menu->title));
-        EXPECT_EQ(lines(*menu), expected.at(menu->title));
+TEST(MenuLayout, EveryMenuShowsTheDesignedItemsFirstThenOurAdditions) {
+    const std::vector<DesignedMenu> designed = designedMenus();
+    for (const DesignedMenu& added : addedItems()) {
+        SCOPED_TRACE(added.title);
+        const Menu* menu = menuTitled(added.title);
+        ASSERT_NE(menu, nullptr);
+        std::vector<Row> expected;
+        for (const DesignedMenu& design : designed)
+            if (design.title == added.title) expected = design.items;
+        expected.insert(expected.end(), added.items.begin(), added.items.end());
+        EXPECT_EQ(rows(*menu), expected);
     }
 }
 

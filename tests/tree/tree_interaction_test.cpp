@@ -94,7 +94,7 @@ TEST_F(TreeInteractionTest, DescriptionsAreReadFromTheItemsRowAndUnescaped) {
 }
 
 TEST_F(TreeInteractionTest, TheDescriptionWindowTakesThePlaceOfTheInfoBoxWhileLoaded) {
-    descriptions.windowLoaded = true;
+    descriptions.windowExists = true;
     click(3);
     settle();
     EXPECT_THAT(descriptions.windowText, Optional(std::string("Creates a window")));

@@ -1,8 +1,9 @@
-#include "win32/main_panel.h"
+#include "win32/panel_window.h"
 
 #include <richedit.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "win32/panel_images.h"
 #include "win32/panel_menus.h"
@@ -12,6 +13,7 @@
 #include "win32/win_dpi.h"
 #include "win32/win_mouse_hook.h"
 #include "win32/win_text.h"
+#include "win32/win_types.h"
 #include "win32/window_class.h"
 
 namespace quorvane::win32 {
@@ -47,47 +49,37 @@ void moveTo(HWND control, const Rect& r) {
 
 }  // namespace
 
-MainPanel::~MainPanel() {
+// The window goes first: its controls and icons still use what the members own.
+PanelWindow::~PanelWindow() {
     if (window_ != nullptr) DestroyWindow(window_);
-    if (infoBoxMenu_ != nullptr) DestroyMenu(infoBoxMenu_);
-    if (accelerators_ != nullptr) DestroyAcceleratorTable(accelerators_);
-    if (treeImages_ != nullptr) ImageList_Destroy(treeImages_);
-    if (font_ != nullptr) DeleteObject(font_);
-    if (controlsFont_ != nullptr) DeleteObject(controlsFont_);
-    if (bigIcon_ != nullptr) DestroyIcon(bigIcon_);
-    if (smallIcon_ != nullptr) DestroyIcon(smallIcon_);
 }
 
-bool MainPanel::create(HINSTANCE instance, PanelListener& listener) {
+bool PanelWindow::create(HINSTANCE instance, PanelWindowListener& listener) {
     listener_ = &listener;
-    if (!registerWindowClass(instance, kPanelClass, &ownedWindowProc<MainPanel>, LoadCursorW(nullptr, IDC_ARROW),
-                             GetSysColorBrush(COLOR_BTNFACE)) ||
+    if (!registerWindowClass(instance, kPanelClass, &ownedWindowProc<PanelWindow>,
+                             LoadCursorW(nullptr, IDC_ARROW), GetSysColorBrush(COLOR_BTNFACE)) ||
         !registerSplitterClass(instance))
         return false;
 
-    menuBar_ = buildMenuBar();
+    OwnedMenu menuBar(buildMenuBar());
     const Rect& design = shell::kPanelDesign;
     CreateWindowExW(0, kPanelClass, toUtf16(shell::kPanelCaption).c_str(),
                     WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, design.left, design.top, design.width,
-                    design.height, nullptr, menuBar_, instance, this);
-    if (window_ == nullptr) {
-        DestroyMenu(menuBar_);
-        menuBar_ = nullptr;
-        return false;
-    }
-    infoBoxMenu_ = buildPopupMenu(shell::infoBoxMenu());
-    accelerators_ = buildAccelerators();
-    font_ = createMessageFont();
-    bigIcon_ = createPanelIcon(GetSystemMetrics(SM_CXICON));
-    smallIcon_ = createPanelIcon(GetSystemMetrics(SM_CXSMICON));
-    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_));
-    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
+                    design.height, nullptr, menuBar.get(), instance, this);
+    if (window_ == nullptr) return false;
+    menuBar_ = menuBar.release();
+    infoBoxMenu_.reset(buildPopupMenu(shell::infoBoxMenu()));
+    accelerators_.reset(buildAccelerators());
+    font_.reset(createMessageFont());
+    bigIcon_.reset(createPanelIcon(GetSystemMetrics(SM_CXICON)));
+    smallIcon_.reset(createPanelIcon(GetSystemMetrics(SM_CXSMICON)));
+    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
+    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
     taskbarCreatedMessage_ = RegisterWindowMessageW(L"TaskbarCreated");
-    createControls(instance);
-    return true;
+    return createControls(instance);
 }
 
-void MainPanel::createControls(HINSTANCE instance) {
+bool PanelWindow::createControls(HINSTANCE instance) {
     const ControlPlaces& places = shell::kDesignedPlaces;
     const auto child = [this, instance](DWORD exStyle, const wchar_t* className, DWORD style, int id,
                                         const Rect& r) {
@@ -95,7 +87,7 @@ void MainPanel::createControls(HINSTANCE instance) {
                                        r.width, r.height, window_,
                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
         if (control != nullptr && font_ != nullptr)
-            SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+            SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
         return control;
     };
     tree_ = child(
@@ -109,60 +101,63 @@ void MainPanel::createControls(HINSTANCE instance) {
         child(WS_EX_CLIENTEDGE, loadRichEditClass(),
               WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY, kInfoBoxId, places.info);
 
-    treeImages_ = createTreeImages();
-    TreeView_SetImageList(tree_, treeImages_, TVSIL_NORMAL);
+    // A panel without one of its controls would take clicks and commands it
+    // cannot answer.
+    if (tree_ == nullptr || splitter_ == nullptr || infoBox_ == nullptr) return false;
+
+    treeImages_.reset(createTreeImages());
+    TreeView_SetImageList(tree_, treeImages_.get(), TVSIL_NORMAL);
     // Descriptions are plain text: one that starts with "{\rtf" must not be read as RTF.
     SendMessageW(infoBox_, EM_SETTEXTMODE, TM_PLAINTEXT | TM_MULTILEVELUNDO | TM_MULTICODEPAGE, 0);
     // The right button's release reaches the panel as EN_MSGFILTER.
     SendMessageW(infoBox_, EM_SETEVENTMASK, 0, ENM_MOUSEEVENTS);
     useThemedBorder(infoBox_);
+    return true;
 }
 
-void MainPanel::placeControls(const ControlPlaces& places) {
+void PanelWindow::placeControls(const ControlPlaces& places) {
     moveTo(tree_, places.tree);
     moveTo(splitter_, places.splitter);
     moveTo(infoBox_, places.info);
 }
 
-void MainPanel::watchPointer() {
+void PanelWindow::watchPointer() {
     previousPanelProc_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MainPanel::pointerWatchProc)));
+        SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PanelWindow::pointerWatchProc)));
 }
 
-void MainPanel::addTrayIcon() {
-    trayIcon_.add(window_, smallIcon_);
+void PanelWindow::addTrayIcon() {
+    trayIcon_.add(window_, smallIcon_.get());
 }
 
-void MainPanel::popUpTrayMenu() {
-    HMENU menu = buildPopupMenu(shell::trayMenu());
+void PanelWindow::popUpTrayMenu() {
+    const OwnedMenu menu(buildPopupMenu(shell::trayMenu()));
     POINT at{};
     GetCursorPos(&at);
     // Without the foreground the menu would not close when the user clicks
     // elsewhere; the posted message lets it close on the first such click.
     SetForegroundWindow(window_);
-    popUp(menu, at);
+    popUp(menu.get(), at);
     PostMessageW(window_, WM_NULL, 0, 0);
-    DestroyMenu(menu);
 }
 
-void MainPanel::useControlsFontFor(UINT dpi) {
-    HFONT font = createMessageFontForDpi(dpi);
+void PanelWindow::useControlsFontFor(UINT dpi) {
+    OwnedFont font(createMessageFontForDpi(dpi));
     if (font == nullptr) return;
     for (HWND control : {tree_, infoBox_}) {
-        if (control != nullptr) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+        if (control != nullptr) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
     }
-    if (controlsFont_ != nullptr) DeleteObject(controlsFont_);
-    controlsFont_ = font;
+    controlsFont_ = std::move(font);
 }
 
-LRESULT CALLBACK MainPanel::pointerWatchProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    MainPanel* self = ownerOf<MainPanel>(window);
+LRESULT CALLBACK PanelWindow::pointerWatchProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    PanelWindow* self = ownerOf<PanelWindow>(window);
     // WM_SETCURSOR also comes for the pointer over any child control.
     if (message == WM_SETCURSOR || message == WM_NCMOUSEMOVE) self->listener_->onPointerOver();
     return CallWindowProcW(self->previousPanelProc_, window, message, wParam, lParam);
 }
 
-LRESULT MainPanel::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT PanelWindow::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_NCCREATE:
             window_ = window;
@@ -214,8 +209,7 @@ LRESULT MainPanel::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lP
             const UINT dpi = LOWORD(wParam);
             useControlsFontFor(dpi);
             const RECT& r = *reinterpret_cast<const RECT*>(lParam);
-            listener_->onDpiChanged(static_cast<int>(dpi),
-                                    Rect{r.left, r.top, r.right - r.left, r.bottom - r.top});
+            listener_->onDpiChanged(static_cast<int>(dpi), toRect(r));
             return 0;
         }
         case kSplitterDraggedMessage:
@@ -254,25 +248,25 @@ LRESULT MainPanel::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lP
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-std::optional<LRESULT> MainPanel::onNotify(const NMHDR& header) {
+std::optional<LRESULT> PanelWindow::onNotify(const NMHDR& header) {
     if (header.hwndFrom == tree_) return listener_->onTreeNotify(header);
     if (header.hwndFrom == infoBox_ && header.code == EN_MSGFILTER) {
         const auto& filter = reinterpret_cast<const MSGFILTER&>(header);
         if (filter.msg == WM_RBUTTONUP) {
             POINT at{};
             GetCursorPos(&at);
-            popUp(infoBoxMenu_, at);
+            popUp(infoBoxMenu_.get(), at);
         }
         return 0;  // the control handles the message as usual
     }
     return std::nullopt;
 }
 
-void MainPanel::popUpCommandMenu(Point screen) {
+void PanelWindow::popUpCommandMenu(Point screen) {
     popUp(GetSubMenu(menuBar_, 0), POINT{screen.x, screen.y});
 }
 
-void MainPanel::popUp(HMENU menu, POINT screen) {
+void PanelWindow::popUp(HMENU menu, POINT screen) {
     TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, 0, window_,
                    nullptr);
 }

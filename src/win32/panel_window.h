@@ -10,13 +10,14 @@
 
 #include "platform/types.h"
 #include "shell/panel_layout.h"
+#include "win32/owned_handle.h"
 #include "win32/tray_icon.h"
 
 namespace quorvane::win32 {
 
 inline constexpr wchar_t kPanelClass[] = L"QuorvanePanel";
 
-class PanelListener {
+class PanelWindowListener {
 public:
     virtual void onCommand(int commandId) = 0;
     virtual void onTimer(UINT_PTR timerId) = 0;
@@ -44,18 +45,19 @@ public:
     virtual void onDestroying() = 0;
 
 protected:
-    ~PanelListener() = default;
+    ~PanelWindowListener() = default;
 };
 
-class MainPanel {
+class PanelWindow {
 public:
-    MainPanel() = default;
-    ~MainPanel();
-    MainPanel(const MainPanel&) = delete;
-    MainPanel& operator=(const MainPanel&) = delete;
+    PanelWindow() = default;
+    ~PanelWindow();
+    PanelWindow(const PanelWindow&) = delete;
+    PanelWindow& operator=(const PanelWindow&) = delete;
 
-    // Creates the panel and its controls at their designed places, not shown yet.
-    bool create(HINSTANCE instance, PanelListener& listener);
+    // Creates the panel and its controls at their designed places, not shown
+    // yet. False when the window or one of its three controls could not be made.
+    bool create(HINSTANCE instance, PanelWindowListener& listener);
     // Puts a procedure in front of the panel's own that reports the pointer.
     void watchPointer();
     void addTrayIcon();
@@ -69,8 +71,8 @@ public:
     // The window exists and its destruction has not begun.
     bool isOpen() const { return window_ != nullptr && !destroying_; }
     HMENU menuBar() const { return menuBar_; }
-    HACCEL accelerators() const { return accelerators_; }
-    HFONT font() const { return font_; }
+    HACCEL accelerators() const { return accelerators_.get(); }
+    HFONT font() const { return font_.get(); }
     HWND tree() const { return tree_; }
     HWND infoBox() const { return infoBox_; }
 
@@ -81,12 +83,12 @@ private:
     static LRESULT CALLBACK pointerWatchProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     std::optional<LRESULT> onNotify(const NMHDR& header);
-    void createControls(HINSTANCE instance);
+    bool createControls(HINSTANCE instance);
     void popUp(HMENU menu, POINT screen);
     // The tree's and the info box's font, made for `dpi`.
     void useControlsFontFor(UINT dpi);
 
-    PanelListener* listener_ = nullptr;
+    PanelWindowListener* listener_ = nullptr;
     HWND window_ = nullptr;
     // From WM_DESTROY on: the shut-down has run and the window is going.
     bool destroying_ = false;
@@ -95,16 +97,17 @@ private:
     HWND infoBox_ = nullptr;
     // The control that had the focus when the panel was last deactivated.
     HWND focusedChild_ = nullptr;
+    // The window owns its menu bar and destroys it with itself.
     HMENU menuBar_ = nullptr;
-    HMENU infoBoxMenu_ = nullptr;
-    HACCEL accelerators_ = nullptr;
-    HFONT font_ = nullptr;
+    OwnedMenu infoBoxMenu_;
+    OwnedAccelerators accelerators_;
+    OwnedFont font_;
     // The controls' font after the panel moved to a monitor of another DPI;
     // font_ stays as it is, since other windows share it.
-    HFONT controlsFont_ = nullptr;
-    HIMAGELIST treeImages_ = nullptr;
-    HICON bigIcon_ = nullptr;
-    HICON smallIcon_ = nullptr;
+    OwnedFont controlsFont_;
+    OwnedImageList treeImages_;
+    OwnedIcon bigIcon_;
+    OwnedIcon smallIcon_;
     // What the frame and the menu bar added to the client area when the
     // panel last had its frame and was not minimized: a minimized panel's
     // rectangles say nothing of the size it is restored to.
