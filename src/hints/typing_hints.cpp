@@ -49,7 +49,7 @@ private:
     std::optional<bool> composes_;
 };
 
-TypingHints::TypingHints(const HintsPlatform& platform, store::RecordStore& commandDb,
+TypingHints::TypingHints(const HintsPlatform& platform, store::Library& library,
                          editor_link::EditorLink& editorLink, const settings::Options& options,
                          int cursorTrackingItem, const DpiScale& scale)
     : desktop_(platform.desktop),
@@ -61,7 +61,7 @@ TypingHints::TypingHints(const HintsPlatform& platform, store::RecordStore& comm
       options_(options),
       cursorTrackingItem_(cursorTrackingItem),
       scale_(scale),
-      lookup_(commandDb),
+      lookup_(library),
       popup_(platform.popupView, lookup_, platform.codec) {}
 
 void TypingHints::loadPopup() {

@@ -21,7 +21,7 @@
 #include "platform/panel_view.h"
 #include "platform/text_codec.h"
 #include "settings/options.h"
-#include "store/record_store.h"
+#include "store/library.h"
 
 namespace quorvane::hints {
 
@@ -42,9 +42,8 @@ public:
     // `cursorTrackingItem`: the command id of the menu item whose check mark
     // is the caret-tracking option.
     // `scale` is the panel's: the popup is made at it.
-    TypingHints(const HintsPlatform& platform, store::RecordStore& commandDb,
-                editor_link::EditorLink& editorLink, const settings::Options& options, int cursorTrackingItem,
-                const DpiScale& scale);
+    TypingHints(const HintsPlatform& platform, store::Library& library, editor_link::EditorLink& editorLink,
+                const settings::Options& options, int cursorTrackingItem, const DpiScale& scale);
     TypingHints(const TypingHints&) = delete;
     TypingHints& operator=(const TypingHints&) = delete;
 

@@ -5,7 +5,7 @@
 #include "platform/text_codec.h"
 #include "snippets/snippet_file_parts.h"
 #include "store/library_file.h"
-#include "tree/library_tables.h"
+#include "store/library_schema.h"
 
 namespace quorvane::snippets {
 
@@ -66,9 +66,9 @@ std::string trimmed(std::string_view text) {
 std::optional<std::string> commandProblem(const SnippetCommand& command) {
     for (const std::string* value : {&command.name, &command.chineseName, &command.description})
         if (value->find('\0') != std::string::npos) return "含有 NUL 字符";
-    if (auto problem = tooWide(command.name, tree::kCommandTable, tree::kCommandNameColumn, "命令名"))
+    if (auto problem = tooWide(command.name, store::kCommandTable, store::kCommandNameColumn, "命令名"))
         return problem;
-    return tooWide(command.chineseName, tree::kCommandTable, tree::kChineseNameColumn, "中文名");
+    return tooWide(command.chineseName, store::kCommandTable, store::kChineseNameColumn, "中文名");
 }
 
 }  // namespace detail
@@ -115,7 +115,7 @@ SnippetFileRead readSnippetFile(SnippetFileKind kind, std::string_view fileName,
     if (category.empty()) return detail::refused("文件名不能用作分类名");
     if (!isUtf8(category)) return detail::refused("文件名不是 UTF-8 文本");
     if (auto problem =
-            detail::tooWide(category, tree::kCategoryTable, tree::kCategoryNameColumn, "分类名（文件名）"))
+            detail::tooWide(category, store::kCategoryTable, store::kCategoryNameColumn, "分类名（文件名）"))
         return detail::refused(std::move(*problem));
     SnippetFileRead read = kind == SnippetFileKind::VsCode
                                ? detail::readVsCodeSnippets(category, bytes)

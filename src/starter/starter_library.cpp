@@ -4,14 +4,12 @@
 
 #include "platform/text_codec.h"
 #include "store/library_file.h"
+#include "store/library_schema.h"
 #include "store/sql_text.h"
 
 namespace quorvane::starter {
 
 namespace {
-
-constexpr char kCategoryTable[] = "分类表";
-constexpr char kCommandTable[] = "命令库";
 
 // Whether the value fits its column as the library stores it (descriptions
 // with their apostrophes escaped).
@@ -81,8 +79,9 @@ private:
             return false;
         std::optional<std::string> name = unescaped(parts[1], false);
         std::optional<std::string> description = unescaped(parts[2], true);
-        if (!name || name->empty() || !description || !fits(*name, kCategoryTable, "分类名") ||
-            !fits(store::escapeDescription(*description), kCategoryTable, "说明"))
+        if (!name || name->empty() || !description ||
+            !fits(*name, store::kCategoryTable, store::kCategoryNameColumn) ||
+            !fits(store::escapeDescription(*description), store::kCategoryTable, store::kDescriptionColumn))
             return false;
         open_.resize(depth - 1);
         std::vector<StarterCategory>& siblings = open_.empty() ? top_ : open_.back()->categories;
@@ -98,8 +97,9 @@ private:
         std::optional<std::string> name = unescaped(parts[1], false);
         std::optional<std::string> chineseName = unescaped(parts[2], false);
         std::optional<std::string> description = unescaped(parts[3], true);
-        if (!name || name->empty() || !chineseName || !description || !fits(*name, kCommandTable, "命令名") ||
-            !fits(*chineseName, kCommandTable, "中文名"))
+        if (!name || name->empty() || !chineseName || !description ||
+            !fits(*name, store::kCommandTable, store::kCommandNameColumn) ||
+            !fits(*chineseName, store::kCommandTable, store::kChineseNameColumn))
             return false;
         open_.back()->commands.push_back(
             {std::move(*name), std::move(*chineseName), std::move(*description)});
