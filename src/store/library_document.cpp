@@ -7,7 +7,6 @@
 
 #include "platform/text_codec.h"
 #include "store/library_file.h"
-#include "store/library_schema.h"
 #include "store/sql_text.h"
 
 namespace quorvane::store {
@@ -48,17 +47,16 @@ std::size_t characters(std::string_view text) {
 
 // The column a value of the file is stored in, for its width.
 struct Column {
-    const char* table;
-    const char* name;
+    TextField field;
     bool escaped;  // stored with "^!" for an apostrophe, which takes two characters
 };
-constexpr Column kCategoryName{kCategoryTable, kCategoryNameColumn, false};
-constexpr Column kCategoryDescription{kCategoryTable, kDescriptionColumn, true};
-constexpr Column kCommandName{kCommandTable, kCommandNameColumn, false};
-constexpr Column kChineseName{kCommandTable, kChineseNameColumn, false};
-constexpr Column kCommandDescription{kCommandTable, kDescriptionColumn, true};
-constexpr Column kHintWord{kHintTable, kHintWordColumn, false};
-constexpr Column kHintDescription{kHintTable, kDescriptionColumn, false};
+constexpr Column kCategoryName{TextField::CategoryName, false};
+constexpr Column kCategoryDescription{TextField::CategoryDescription, true};
+constexpr Column kCommandName{TextField::CommandName, false};
+constexpr Column kChineseName{TextField::ChineseName, false};
+constexpr Column kCommandDescription{TextField::CommandDescription, true};
+constexpr Column kHintWord{TextField::HintWord, false};
+constexpr Column kHintDescription{TextField::HintDescription, false};
 
 class Writer {
 public:
@@ -198,7 +196,7 @@ private:
         out = found->get<std::string>();
         // A statement's text ends at a NUL: the value could never be stored whole.
         if (out.find('\0') != std::string::npos) return fail(at, "含有 NUL 字符");
-        const int width = store::columnWidth(column.table, column.name);
+        const int width = fieldWidth(column.field);
         const std::size_t length = characters(column.escaped ? store::escapeDescription(out) : out);
         if (width > 0 && length > static_cast<std::size_t>(width)) {
             return fail(at, "长度为 " + std::to_string(length) + " 个字符，超过上限 " +

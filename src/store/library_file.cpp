@@ -128,11 +128,35 @@ bool buildLibrary(sqlite3* db, const std::string& password, const std::vector<Hi
 
 }  // namespace
 
+namespace {
+
 int columnWidth(std::string_view table, std::string_view column) {
     for (const TableDefinition& definition : libraryTables()) {
         if (definition.name != table) continue;
         for (const Column& each : definition.columns)
             if (each.name == column) return each.width;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int fieldWidth(TextField field) {
+    switch (field) {
+        case TextField::CategoryName:
+            return columnWidth(kCategoryTable, kCategoryNameColumn);
+        case TextField::CategoryDescription:
+            return columnWidth(kCategoryTable, kDescriptionColumn);
+        case TextField::CommandName:
+            return columnWidth(kCommandTable, kCommandNameColumn);
+        case TextField::ChineseName:
+            return columnWidth(kCommandTable, kChineseNameColumn);
+        case TextField::CommandDescription:
+            return columnWidth(kCommandTable, kDescriptionColumn);
+        case TextField::HintWord:
+            return columnWidth(kHintTable, kHintWordColumn);
+        case TextField::HintDescription:
+            return columnWidth(kHintTable, kDescriptionColumn);
     }
     return 0;
 }

@@ -126,6 +126,23 @@ TEST_F(LibraryExchangeTest, ExportFollowsTheTreeAndCountsWhatItCannotPlace) {
     EXPECT_EQ(document.categories[1].commands.at(0).name, "kept");
 }
 
+// The tree shows a command under every category of its number; the file
+// holds it once, under the first of them, and it is not counted as lost.
+TEST_F(LibraryExchangeTest, ACommandOfANumberTwoCategoriesHoldIsExportedOnce) {
+    from.rows.category("A", "2", "0");
+    from.rows.category("B", "2", "0");
+    from.rows.command("x", "", "2");
+    const ExportResult exported = exportLibrary(from.library, files / "x.json");
+    ASSERT_TRUE(exported.exported) << exported.problem;
+    EXPECT_EQ(exported.counts.commands, 1);
+    EXPECT_EQ(exported.counts.commandsWithoutCategory, 0);
+    const LibraryDocument document = read(files / "x.json");
+    ASSERT_EQ(document.categories.size(), 2u);
+    ASSERT_EQ(document.categories[0].commands.size(), 1u);
+    EXPECT_EQ(document.categories[0].commands[0].name, "x");
+    EXPECT_TRUE(document.categories[1].commands.empty());
+}
+
 TEST_F(LibraryExchangeTest, AnExportThatCannotBeWrittenSaysSoAndLeavesNoFile) {
     from.rows.category("top", "1", "0");
     const auto file = files / "missing folder" / "x.json";
