@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <random>
 #include <string>
-#include <system_error>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "store/sql_text.h"
@@ -59,8 +59,9 @@ bool fillLargeLibrary(store::DbConnection& control, store::RecordStore& db) {
 }
 
 LargeLibraryFile::LargeLibraryFile() {
-    ready = store::createLibrary(path, store::kLibraryPassword) && db.Open(control, path, store::kLibraryPassword) &&
-            fillLargeLibrary(control, db);
+    ready = store::createLibrary(path, store::kLibraryPassword) &&
+            db.Open(control, path, store::kLibraryPassword) && fillLargeLibrary(control, db) &&
+            opened.open(path, store::kLibraryPassword);
     std::error_code ec;
     fileBytes = static_cast<double>(std::filesystem::file_size(path, ec));
 }

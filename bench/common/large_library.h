@@ -6,6 +6,7 @@
 
 #include "fakes/temp_dir.h"
 #include "store/db_connection.h"
+#include "store/library.h"
 #include "store/library_file.h"
 #include "store/record_store.h"
 
@@ -27,6 +28,8 @@ struct LargeLibraryFile {
     std::filesystem::path path = dir / store::kLibraryFileName;
     store::DbConnection control;
     store::RecordStore db;
+    // The program's own connection to it; `db` filled it.
+    store::Library opened;
     bool ready = false;
     double fileBytes = 0;
 };

@@ -48,15 +48,17 @@ void BM_ImportHintWords(benchmark::State& state) {
         const auto path = dir / store::kLibraryFileName;
         store::DbConnection control;
         store::RecordStore db;
+        store::Library library;
         const bool ready = store::createLibrary(path, store::kLibraryPassword) &&
                            db.Open(control, path, store::kLibraryPassword) &&
-                           bench::fillHintWords(control, db, static_cast<int>(state.range(0)));
+                           bench::fillHintWords(control, db, static_cast<int>(state.range(0))) &&
+                           library.open(path, store::kLibraryPassword);
         if (!ready) {
             state.SkipWithError("could not build the library");
             break;
         }
         state.ResumeTiming();
-        const hints::HintImportResult result = hints::importHintWords(file, db, codec);
+        const hints::HintImportResult result = hints::importHintWords(file, library, codec);
         if (!result.succeeded || result.added != kFileWords) {
             state.SkipWithError(result.message.c_str());
             break;
@@ -64,6 +66,11 @@ void BM_ImportHintWords(benchmark::State& state) {
     }
     state.counters["words"] = kFileWords;
 }
-BENCHMARK(BM_ImportHintWords)->Arg(0)->Arg(20'000)->ArgName("in_library")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImportHintWords)
+    ->Arg(0)
+    ->Arg(20'000)
+    ->ArgName("in_library")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace

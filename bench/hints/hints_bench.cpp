@@ -28,10 +28,11 @@
 #include "fakes/fake_mouse_hook.h"
 #include "fakes/fake_text_codec.h"
 #include "fakes/temp_dir.h"
-#include "hints/hint_table.h"
 #include "hints/typing_hints.h"
 #include "store/db_connection.h"
+#include "store/library.h"
 #include "store/library_file.h"
+#include "store/library_schema.h"
 #include "store/record_store.h"
 #include "store/sql_text.h"
 
@@ -45,26 +46,28 @@ struct HintLibrary {
     fakes::TempDir dir;
     store::DbConnection control;
     store::RecordStore db;
+    store::Library opened;
     bool ready = false;
 
     explicit HintLibrary(int count) {
         const auto path = dir / store::kLibraryFileName;
         ready = store::createLibrary(path, store::kLibraryPassword) &&
-                db.Open(control, path, store::kLibraryPassword) && bench::fillHintWords(control, db, count);
+                db.Open(control, path, store::kLibraryPassword) && bench::fillHintWords(control, db, count) &&
+                opened.open(path, store::kLibraryPassword);
     }
 
     // The first word of the library in capitals: what a user typing it sends the hook.
     std::string firstWord() {
         std::vector<std::string> words;
-        db.ReadColumn(words, hints::kHintTable, hints::kHintWordColumn, "ID = 1");
+        db.ReadColumn(words, store::kHintTable, store::kHintWordColumn, "ID = 1");
         std::string word = words.empty() ? std::string() : words.front();
         for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         return word;
     }
     int matches(const std::string& word) {
         std::vector<std::string> words;
-        return db.ReadColumn(words, hints::kHintTable, hints::kHintWordColumn,
-                             store::sqlLikePrefix(hints::kHintWordColumn, word));
+        return db.ReadColumn(words, store::kHintTable, store::kHintWordColumn,
+                             store::sqlLikePrefix(store::kHintWordColumn, word));
     }
 };
 
@@ -91,8 +94,8 @@ struct HintsWorld {
     DpiScale scale;
     hints::TypingHints hints;
 
-    explicit HintsWorld(store::RecordStore& db)
-        : hints({desktop, keyboardHook, mouseHook, popup, clock, codec}, db, editorLink, options, scale) {
+    explicit HintsWorld(store::Library& library)
+        : hints({desktop, keyboardHook, mouseHook, popup, clock, codec}, library, editorLink, options, scale) {
         const WindowHandle editor = desktop.addWindow("Afx:400000:8");
         desktop.focused = editor;
         desktop.hasCaret = true;
@@ -144,7 +147,7 @@ void BM_HookLetter(benchmark::State& state) {
         state.SkipWithError("could not build the library");
         return;
     }
-    HintsWorld world(words.db);
+    HintsWorld world(words.opened);
     Samples samples;
     for (auto _ : state) {
         for (std::size_t i = 0; i + 1 < typed.size(); ++i) world.press(typed[i]);
@@ -176,7 +179,7 @@ void BM_HookPageDown(benchmark::State& state) {
         state.SkipWithError("could not build the library");
         return;
     }
-    HintsWorld world(words.db);
+    HintsWorld world(words.opened);
     world.press(typed.front());
     Samples samples;
     for (auto _ : state) {
@@ -206,7 +209,7 @@ void BM_ReadHintWords(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        hints::HintLookup lookup(words.db);
+        hints::HintLookup lookup(words.opened);
         lookup.refresh();
         benchmark::DoNotOptimize(lookup.page("G", 0));
     }

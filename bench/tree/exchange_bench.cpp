@@ -8,9 +8,9 @@
 #include "common/large_library.h"
 #include "fakes/temp_dir.h"
 #include "store/db_connection.h"
+#include "store/library_exchange.h"
 #include "store/library_file.h"
 #include "store/record_store.h"
-#include "tree/library_exchange.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ using namespace quorvane;
 struct Exported {
     bench::LargeLibraryFile library;
     std::filesystem::path file = library.dir / "library.json";
-    bool ready = library.ready && tree::exportLibrary(library.db, file).exported;
+    bool ready = library.ready && store::exportLibrary(library.opened, file).exported;
 };
 
 Exported& exported() {
@@ -35,20 +35,21 @@ void BM_ExportLargeLibrary(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        if (!tree::exportLibrary(world.library.db, world.file).exported) {
+        if (!store::exportLibrary(world.library.opened, world.file).exported) {
             state.SkipWithError("the export failed");
             break;
         }
     }
     std::error_code ec;
-    state.counters["file_MiB"] = static_cast<double>(std::filesystem::file_size(world.file, ec)) / (1024.0 * 1024.0);
+    state.counters["file_MiB"] =
+        static_cast<double>(std::filesystem::file_size(world.file, ec)) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_ExportLargeLibrary)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_ReadLargeLibraryFile(benchmark::State& state) {
     Exported& world = exported();
     for (auto _ : state) {
-        if (!world.ready || !tree::readLibraryFile(world.file).document) {
+        if (!world.ready || !store::readLibraryFile(world.file).document) {
             state.SkipWithError("the file could not be read");
             break;
         }
@@ -59,25 +60,24 @@ BENCHMARK(BM_ReadLargeLibraryFile)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // Into an empty library, where every row is new: the most an import writes.
 void BM_ImportLargeLibraryIntoAnEmptyOne(benchmark::State& state) {
     Exported& world = exported();
-    const tree::ReadDocument read = tree::readLibraryFile(world.file);
+    const store::ReadDocument read = store::readLibraryFile(world.file);
     if (!world.ready || !read.document) {
         state.SkipWithError("the file could not be read");
         return;
     }
     std::optional<fakes::TempDir> dir;
-    store::DbConnection control;
-    store::RecordStore db;
+    store::Library library;
     for (auto _ : state) {
         // A new empty library each time, made and the last one removed outside the timing.
         state.PauseTiming();
-        db.Close();
+        library.close();
         dir.reset();
         dir.emplace();
         const auto path = *dir / store::kLibraryFileName;
         const bool opened = store::createLibrary(path, store::kLibraryPassword) &&
-                            db.Open(control, path, store::kLibraryPassword);
+                            library.open(path, store::kLibraryPassword);
         state.ResumeTiming();
-        if (!opened || !tree::importLibrary(db, *read.document).imported) {
+        if (!opened || !store::importLibrary(library, *read.document).imported) {
             state.SkipWithError("the import failed");
             break;
         }

@@ -28,6 +28,7 @@ struct LargeLibrary {
     fakes::TempDir dir;
     store::DbConnection control;
     store::RecordStore db;
+    store::Library opened;
     fakes::FakeTextCodec codec;
     settings::IniFile ini{dir / settings::kSettingsFileName, codec};
     settings::SettingsFile settings{ini};
@@ -37,7 +38,8 @@ struct LargeLibrary {
     LargeLibrary() {
         const auto path = dir / store::kLibraryFileName;
         ready = store::createLibrary(path, store::kLibraryPassword) &&
-                db.Open(control, path, store::kLibraryPassword) && bench::fillLargeLibrary(control, db);
+                db.Open(control, path, store::kLibraryPassword) && bench::fillLargeLibrary(control, db) &&
+                opened.open(path, store::kLibraryPassword);
         if (!ready) return;
         settings.writeOption(settings::kExpandedCategoryKey, std::to_string(bench::kLargeLibraryCategories));
         std::error_code ec;
@@ -59,7 +61,7 @@ void BM_LoadCommandTree(benchmark::State& state) {
     int items = 0;
     for (auto _ : state) {
         auto model = std::make_unique<tree::TreeModel>();
-        tree::loadCommandTree(*model, library.db, library.settings);
+        tree::loadCommandTree(*model, library.opened, library.settings);
         items = model->count();
         state.PauseTiming();
         model.reset();  // freeing the tree is not part of loading it

@@ -1,10 +1,11 @@
 #include "hints/hint_entry_window.h"
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
-#include "hints/hint_table.h"
 #include "hints/hint_words_file.h"
-#include "store/sql_text.h"
 
 namespace quorvane::hints {
 namespace {
@@ -12,9 +13,14 @@ namespace {
 namespace ids = hint_entry_ids;
 using Kind = FormControlKind;
 
+// Stores a word the user confirmed; nullopt when it was stored, else the
+// text that tells the user why not.
+using HintSubmit = std::function<std::optional<const char*>(const store::HintWord&)>;
+
 class HintEntryWindow final : public FormController {
 public:
-    HintEntryWindow(Messages& messages, store::RecordStore& commandDb) : messages_(messages), commandDb_(commandDb) {}
+    HintEntryWindow(Messages& messages, HintSubmit submit)
+        : messages_(messages), submit_(std::move(submit)) {}
 
     void clicked(int id, FormView& form) override {
         if (id == ids::Ok) addEntry(form);
@@ -24,26 +30,29 @@ private:
     void addEntry(FormView& form) {
         const std::string word = form.text(ids::WordBox);
         if (word.empty()) return;
-        // Compared by the column's own rule, without case. A lookup that
-        // failed is no answer: storing then could make a second row.
-        commandDb_.clearError();
-        const std::string sameWord = std::string(kHintWordColumn) + "=" + store::sqlQuote(word);
-        const bool exists = commandDb_.Exists(kHintTable, kHintWordColumn, sameWord);
-        if (commandDb_.failed()) return refuse(kHintAddFailedText);
-        if (exists) return refuse(kHintExistsText);
-
-        if (!insertHintWord(commandDb_, {word, form.text(ids::DescriptionBox)})) return refuse(kHintAddFailedText);
+        // The fields keep what the user typed.
+        if (const std::optional<const char*> refusal = submit_({word, form.text(ids::DescriptionBox)})) {
+            messages_.show(*refusal, MessageIcon::None);
+            return;
+        }
         form.setText(ids::WordBox, "");
         form.setText(ids::DescriptionBox, "");
         form.setFocus(ids::WordBox);
     }
 
-    // The fields keep what the user typed.
-    void refuse(const char* text) { messages_.show(text, MessageIcon::None); }
-
     Messages& messages_;
-    store::RecordStore& commandDb_;
+    HintSubmit submit_;
 };
+
+// Compared by the column's own rule, without case. A lookup that failed is
+// no answer: storing then could make a second row.
+std::optional<const char*> storeHintWord(store::Library& library, const store::HintWord& hint) {
+    const store::Result<bool> exists = library.hintWordExists(hint.word);
+    if (!exists) return kHintAddFailedText;
+    if (*exists) return kHintExistsText;
+    if (!library.addHintWord(hint)) return kHintAddFailedText;
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -65,8 +74,9 @@ FormLayout hintEntryForm() {
             }};
 }
 
-void showHintEntryWindow(FormHost& forms, Messages& messages, store::RecordStore& commandDb) {
-    HintEntryWindow window(messages, commandDb);
+void showHintEntryWindow(FormHost& forms, Messages& messages, store::Library& library) {
+    HintEntryWindow window(messages,
+                           [&library](const store::HintWord& hint) { return storeHintWord(library, hint); });
     forms.run(hintEntryForm(), window);
 }
 

@@ -4,7 +4,7 @@
 // several can be entered in a row.
 #include "platform/form.h"
 #include "platform/messages.h"
-#include "store/record_store.h"
+#include "store/library.h"
 
 namespace quorvane::hints {
 
@@ -21,6 +21,6 @@ inline constexpr int DescriptionBox = 1602;
 FormLayout hintEntryForm();
 
 // Shows the window modally; returns when it has closed.
-void showHintEntryWindow(FormHost& forms, Messages& messages, store::RecordStore& commandDb);
+void showHintEntryWindow(FormHost& forms, Messages& messages, store::Library& library);
 
 }  // namespace quorvane::hints

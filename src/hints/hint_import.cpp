@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "hints/hint_table.h"
 #include "hints/hint_words_file.h"
 #include "platform/utf8_path.h"
 
@@ -41,39 +40,22 @@ HintImportResult refusal(const HintFileProblem& problem) {
     return failure("文件无法读取");
 }
 
-// Every statement of the import, or none of them.
-bool writeAll(const std::vector<store::HintWord>& words, store::RecordStore& commandDb) {
-    if (!commandDb.beginTransaction()) return false;
-    for (const store::HintWord& hint : words) {
-        if (!insertHintWord(commandDb, hint)) {
-            commandDb.rollbackTransaction();
-            return false;
-        }
-    }
-    if (commandDb.commitTransaction()) return true;
-    commandDb.rollbackTransaction();
-    return false;
-}
-
 }  // namespace
 
-HintImportResult importHintWords(std::string_view bytes, store::RecordStore& commandDb, const TextCodec& codec) {
+HintImportResult importHintWords(std::string_view bytes, store::Library& library, const TextCodec& codec) {
     HintFileContent content = readHintWords(bytes, codec);
     if (content.problem) return refusal(*content.problem);
 
     // Read before the words go in, and checked: a read that stopped early
     // would let words in twice.
-    commandDb.clearError();
-    std::vector<std::string> stored;
-    commandDb.ReadColumn(stored, kHintTable, kHintWordColumn, "");
-    if (commandDb.failed()) return failure("命令数据库无法读取");
     std::unordered_set<std::string> seen;
-    seen.reserve(stored.size() + content.words.size());
-    for (const std::string& word : stored) seen.insert(hintKey(word));
+    const store::Status read = library.readHintWords(
+        [&seen](std::string_view word, std::string_view) { seen.insert(hintKey(word)); });
+    if (!read) return failure("命令数据库无法读取");
 
     const std::size_t inFile = content.words.size();
     const std::vector<store::HintWord> added = unseenHintWords(std::move(content.words), seen);
-    if (!writeAll(added, commandDb)) return failure("命令数据库无法写入");
+    if (!library.addHintWords(added)) return failure("命令数据库无法写入");
 
     HintImportResult result;
     result.succeeded = true;
@@ -87,7 +69,7 @@ HintImportResult importHintWords(std::string_view bytes, store::RecordStore& com
     return result;
 }
 
-HintImportResult importHintWordsFile(const std::filesystem::path& file, store::RecordStore& commandDb,
+HintImportResult importHintWordsFile(const std::filesystem::path& file, store::Library& library,
                                      const TextCodec& codec) {
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);
@@ -102,7 +84,7 @@ HintImportResult importHintWordsFile(const std::filesystem::path& file, store::R
         bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
     if (in.bad()) return failure("无法读取文件 " + utf8Of(file));
     if (bytes.size() > kMaxHintFileBytes) return refusal({HintFileProblem::Kind::TooBig, 0});
-    return importHintWords(bytes, commandDb, codec);
+    return importHintWords(bytes, library, codec);
 }
 
 }  // namespace quorvane::hints

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/text_codec.h"
-#include "store/record_store.h"
+#include "store/library.h"
 
 namespace quorvane::hints {
 
@@ -21,10 +21,10 @@ struct HintImportResult {
     int blankLines = 0;
 };
 
-HintImportResult importHintWords(std::string_view bytes, store::RecordStore& commandDb, const TextCodec& codec);
+HintImportResult importHintWords(std::string_view bytes, store::Library& library, const TextCodec& codec);
 
 // The same from a file, which is refused unread when it is too big.
-HintImportResult importHintWordsFile(const std::filesystem::path& file, store::RecordStore& commandDb,
+HintImportResult importHintWordsFile(const std::filesystem::path& file, store::Library& library,
                                      const TextCodec& codec);
 
 }  // namespace quorvane::hints

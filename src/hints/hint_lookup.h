@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "hints/hint_index.h"
-#include "store/record_store.h"
+#include "store/library.h"
 
 namespace quorvane::hints {
 
 class HintLookup {
 public:
-    explicit HintLookup(store::RecordStore& commandDb) : commandDb_(commandDb) {}
+    explicit HintLookup(store::Library& library) : library_(library) {}
 
     // Reads the words again when the library has changed since they were
     // last read. A library that cannot be read at once (another program
@@ -26,7 +26,7 @@ public:
     std::vector<Hint> page(std::string_view word, int skip) const;
 
 private:
-    store::RecordStore& commandDb_;
+    store::Library& library_;
     HintIndex index_;
     std::optional<store::ContentVersion> readAt_;
 };

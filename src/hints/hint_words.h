@@ -5,7 +5,7 @@
 #include "platform/form.h"
 #include "platform/messages.h"
 #include "platform/text_codec.h"
-#include "store/record_store.h"
+#include "store/library.h"
 
 namespace quorvane::hints {
 
@@ -13,9 +13,9 @@ inline constexpr char kImportHintsTitle[] = "导入命令提示";
 
 class HintWords {
 public:
-    HintWords(FormHost& forms, Messages& messages, FileDialogs& fileDialogs, store::RecordStore& commandDb,
+    HintWords(FormHost& forms, Messages& messages, FileDialogs& fileDialogs, store::Library& library,
               const TextCodec& codec)
-        : forms_(forms), messages_(messages), fileDialogs_(fileDialogs), commandDb_(commandDb), codec_(codec) {}
+        : forms_(forms), messages_(messages), fileDialogs_(fileDialogs), library_(library), codec_(codec) {}
 
     // "添加命令提示"
     void enterWords();
@@ -26,7 +26,7 @@ private:
     FormHost& forms_;
     Messages& messages_;
     FileDialogs& fileDialogs_;
-    store::RecordStore& commandDb_;
+    store::Library& library_;
     const TextCodec& codec_;
 };
 

@@ -49,7 +49,7 @@ private:
     std::optional<bool> composes_;
 };
 
-TypingHints::TypingHints(const HintsPlatform& platform, store::RecordStore& commandDb,
+TypingHints::TypingHints(const HintsPlatform& platform, store::Library& library,
                          editor_link::EditorLink& editorLink, const settings::Options& options,
                          const DpiScale& scale)
     : desktop_(platform.desktop),
@@ -59,7 +59,7 @@ TypingHints::TypingHints(const HintsPlatform& platform, store::RecordStore& comm
       editorLink_(editorLink),
       options_(options),
       scale_(scale),
-      lookup_(commandDb),
+      lookup_(library),
       popup_(platform.popupView, lookup_, platform.codec) {}
 
 void TypingHints::createPopup() {

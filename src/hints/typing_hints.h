@@ -20,7 +20,7 @@
 #include "platform/mouse_hook.h"
 #include "platform/text_codec.h"
 #include "settings/options.h"
-#include "store/record_store.h"
+#include "store/library.h"
 
 namespace quorvane::hints {
 
@@ -38,8 +38,8 @@ struct HintsPlatform {
 class TypingHints final : public HintPopupEvents {
 public:
     // `scale` is the panel's: the popup is made at it.
-    TypingHints(const HintsPlatform& platform, store::RecordStore& commandDb,
-                editor_link::EditorLink& editorLink, const settings::Options& options, const DpiScale& scale);
+    TypingHints(const HintsPlatform& platform, store::Library& library, editor_link::EditorLink& editorLink,
+                const settings::Options& options, const DpiScale& scale);
     TypingHints(const TypingHints&) = delete;
     TypingHints& operator=(const TypingHints&) = delete;
 

@@ -232,4 +232,47 @@ bool writeNewFile(const std::filesystem::path& path, std::string_view bytes) {
     return written;
 }
 
+namespace {
+
+bool pathTaken(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
+}
+
+void removeTemporary(const std::filesystem::path& temporary) {
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    std::filesystem::path journal = temporary;
+    journal += "-journal";
+    std::filesystem::remove(journal, ignored);
+}
+
+}  // namespace
+
+bool writeThenRename(const std::filesystem::path& target, std::string_view mark,
+                     const std::function<bool(const std::filesystem::path& temporary)>& write,
+                     bool mayReplace) {
+    constexpr int kTemporaryNames = 100;
+    if (!mayReplace && pathTaken(target)) return false;
+    std::filesystem::path temporary;
+    for (int number = 1; number <= kTemporaryNames && temporary.empty(); ++number) {
+        std::filesystem::path candidate = target;
+        candidate += std::string(mark) + std::to_string(number);
+        if (!pathTaken(candidate)) temporary = std::move(candidate);
+    }
+    if (temporary.empty()) return false;
+    // Checked again just before the rename, which would replace a file.
+    if (!write(temporary) || (!mayReplace && pathTaken(target))) {
+        removeTemporary(temporary);
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, target, error);
+    if (error) {
+        removeTemporary(temporary);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace quorvane::settings

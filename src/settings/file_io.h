@@ -5,6 +5,7 @@
 // Linux, <io.h> on Windows), so the core stays free of <windows.h>.
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -60,6 +61,16 @@ private:
 
     int descriptor_ = -1;
 };
+
+// The one way a file is replaced whole: `write` makes the new content at a
+// free temporary name beside `target` (`target` + `mark` + a number; a name
+// left taken by a writer that was killed is skipped), which is then renamed
+// over `target`, so `target` is either as it was or wholly new. When a step
+// fails, the temporary and a "-journal" beside it are removed. Unless
+// `mayReplace`, an existing `target` is kept and the call fails.
+bool writeThenRename(const std::filesystem::path& target, std::string_view mark,
+                     const std::function<bool(const std::filesystem::path& temporary)>& write,
+                     bool mayReplace = true);
 
 // Creates `path`, which must not exist yet (no file, directory or link of that
 // name: nothing is followed or reused), writes `bytes` and flushes them to the

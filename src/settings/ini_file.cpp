@@ -195,14 +195,6 @@ LoadResult loadFile(const std::filesystem::path& path, std::string& bytes) {
 
 // Temporaries are named after the file: "mlkpz.ini.tmp" and a number.
 constexpr std::string_view kTemporaryMark = ".tmp";
-constexpr int kTemporaryNames = 100;
-
-std::filesystem::path temporaryName(const std::filesystem::path& path, int number) {
-    std::filesystem::path temporary = path;
-    temporary += std::string(kTemporaryMark) + std::to_string(number);
-    return temporary;
-}
-
 bool isTemporaryOf(const std::filesystem::path& candidate, const std::filesystem::path& path) {
     const std::u8string name = candidate.filename().u8string();
     std::u8string prefix = path.filename().u8string();
@@ -213,32 +205,18 @@ bool isTemporaryOf(const std::filesystem::path& candidate, const std::filesystem
     return true;
 }
 
-bool pathTaken(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
-}
-
 // Writes the whole file beside the old one, on the disk, then renames it over,
-// so the old file is either untouched or wholly replaced.
+// so the old file is either untouched or wholly replaced. The temporary is
+// created exclusively, so no two writers ever share one.
 bool replaceFile(const std::filesystem::path& path, std::string_view bytes,
                  std::optional<std::filesystem::perms> permissions) {
-    // A name left taken by a writer that was killed is skipped; the temporary
-    // is created exclusively, so no two writers ever share one.
-    std::filesystem::path temporary;
-    for (int number = 1; number <= kTemporaryNames && temporary.empty(); ++number) {
-        if (!pathTaken(temporaryName(path, number))) temporary = temporaryName(path, number);
-    }
-    if (temporary.empty() || !writeNewFile(temporary, bytes)) return false;
-    std::error_code error;
-    // Renaming would otherwise give the file the temporary's default rights.
-    if (permissions) std::filesystem::permissions(temporary, *permissions, error);
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
+    return writeThenRename(path, kTemporaryMark, [&](const std::filesystem::path& temporary) {
+        if (!writeNewFile(temporary, bytes)) return false;
+        // Renaming would otherwise give the file the temporary's default rights.
         std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return false;
-    }
-    return true;
+        if (permissions) std::filesystem::permissions(temporary, *permissions, ignored);
+        return true;
+    });
 }
 
 // Where a write goes: the file that symbolic links lead to, so that replacing

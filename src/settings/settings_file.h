@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/decimal_text.h"
 #include "settings/ini_file.h"
 #include "settings/options.h"
 
@@ -17,8 +18,6 @@ const char* truthText(bool value);
 // style is that style.
 HintAcceptStyle acceptStyleOf(std::string_view text);
 const char* acceptStyleText(HintAcceptStyle style);
-// The leading decimal number of the text, as atoi reads it; 0 when none.
-int toInteger(std::string_view text);
 
 // The user's word when a change of the settings could not be saved,
 // followed by the file's path.

@@ -17,8 +17,7 @@
 #include "platform/starter_hints.h"
 #include "platform/text_codec.h"
 #include "platform/wall_clock.h"
-#include "store/db_connection.h"
-#include "store/record_store.h"
+#include "store/library.h"
 
 namespace quorvane::shell {
 
@@ -44,7 +43,7 @@ private:
     int importHintsFrom(const std::filesystem::path& file);
     // Opens the library, made first as a start would make it when it is
     // missing; the problem for the user when it cannot be had.
-    std::optional<std::string> openOrCreate(store::DbConnection& control, store::RecordStore& db);
+    std::optional<std::string> openOrCreate(store::Library& library);
     int finish(bool succeeded, const std::string& line);
     std::string usage() const;
 

@@ -27,7 +27,8 @@ bool directoryAcceptsFiles(const std::filesystem::path& directory) {
 }  // namespace
 
 std::string starterHintsNotice(std::size_t count) {
-    return "新建的命令数据库已带有 " + std::to_string(count) + " 个命令提示：Windows API 和 C/C++ 标准库的函数名";
+    return "新建的命令数据库已带有 " + std::to_string(count) +
+           " 个命令提示：Windows API 和 C/C++ 标准库的函数名";
 }
 
 settings::OptionMenuItems optionMenuItems() {
@@ -63,10 +64,10 @@ bool Lifecycle::startUp() {
         if (store::createLibrary(library, store::kLibraryPassword, starter) && !starter.empty())
             notices_.push_back(starterHintsNotice(starter.size()));
     }
-    if (!commandDb_.Open(dbControl_, library, store::kLibraryPassword)) {
+    if (!library_.open(library, store::kLibraryPassword)) {
         // With a backup at hand the user may put it in place, and the start goes on.
         const bool restored = offerBackupRestore(messages_, library, kOpenLibraryFailedText);
-        if (!restored || !commandDb_.Open(dbControl_, library, store::kLibraryPassword)) {
+        if (!restored || !library_.open(library, store::kLibraryPassword)) {
             if (restored) messages_.show(kOpenLibraryFailedText, MessageIcon::None);
             stage_ = Stage::Ended;
             return false;
@@ -74,9 +75,9 @@ bool Lifecycle::startUp() {
     }
     // A damaged page read as the end of the rows would show part of the tree
     // and take later writes into the damaged file.
-    if (!commandDb_.quickCheck()) return refuseDamagedLibrary();
+    if (!library_.passesQuickCheck()) return refuseDamagedLibrary();
     run(seams.loadCommandTree);
-    if (commandDb_.failed()) return refuseDamagedLibrary();
+    if (library_.failed()) return refuseDamagedLibrary();
     noteIfLibraryCannotBeWritten();
     // Writers killed before their rename leave these behind.
     ini_.removeStaleTemporaries();
@@ -90,10 +91,11 @@ bool Lifecycle::startUp() {
 }
 
 bool Lifecycle::refuseDamagedLibrary() {
-    commandDb_.CloseQuery();
-    commandDb_.Close();
-    // The tree may hold part of the damaged file: after a restore the program starts again from the beginning.
-    offerBackupRestore(messages_, libraryPath(), std::string(kLibraryDamagedText) + "\r\n" + utf8Of(libraryPath()),
+    library_.close();
+    // The tree may hold part of the damaged file: after a restore the program starts again from the
+    // beginning.
+    offerBackupRestore(messages_, libraryPath(),
+                       std::string(kLibraryDamagedText) + "\r\n" + utf8Of(libraryPath()),
                        MessageIcon::Warning, kStartAgainText);
     stage_ = Stage::Ended;
     return false;
@@ -101,12 +103,13 @@ bool Lifecycle::refuseDamagedLibrary() {
 
 void Lifecycle::noteIfLibraryCannotBeWritten() {
     const std::string path = utf8Of(libraryPath());
-    if (dbControl_.isReadOnly()) {
+    if (library_.isReadOnly()) {
         notices_.push_back(kReadOnlyLibraryText + path);
         return;
     }
     // Every change also writes a journal beside the library.
-    if (!directoryAcceptsFiles(runDirectory_)) notices_.push_back(kReadOnlyFolderText + utf8Of(runDirectory_));
+    if (!directoryAcceptsFiles(runDirectory_))
+        notices_.push_back(kReadOnlyFolderText + utf8Of(runDirectory_));
 }
 
 void Lifecycle::onActivated() {
@@ -147,8 +150,7 @@ void Lifecycle::onPointerOverPanel() {
 void Lifecycle::shutDown() {
     if (stage_ != Stage::Running) return;
     stage_ = Stage::Ended;
-    commandDb_.CloseQuery();
-    commandDb_.Close();
+    library_.close();
     if (seams.selectedCategoryNumber) {
         if (const std::optional<int> category = seams.selectedCategoryNumber()) {
             settingsFile_.writeOption(settings::kExpandedCategoryKey, std::to_string(*category));

@@ -17,9 +17,8 @@
 #include "settings/options.h"
 #include "settings/settings_file.h"
 #include "settings/startup_settings.h"
-#include "store/db_connection.h"
+#include "store/library.h"
 #include "store/library_file.h"
-#include "store/record_store.h"
 
 namespace quorvane::shell {
 
@@ -101,7 +100,7 @@ public:
     const std::filesystem::path& settingsPath() const { return settingsPath_; }
     std::filesystem::path libraryPath() const;
 
-    store::RecordStore& commandDb() { return commandDb_; }
+    store::Library& library() { return library_; }
     settings::SettingsFile& settings() { return settingsFile_; }
     settings::Options& options() { return options_; }
     settings::PanelGeometry& geometry() { return geometry_; }
@@ -122,9 +121,7 @@ private:
     Messages& messages_;
     settings::IniFile ini_;
     settings::SettingsFile settingsFile_;
-    // The connection through which commandDb reaches the library.
-    store::DbConnection dbControl_;
-    store::RecordStore commandDb_;
+    store::Library library_;
     settings::Options options_;
     settings::PanelGeometry geometry_;
     DpiScale scale_;

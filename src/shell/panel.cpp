@@ -23,7 +23,7 @@ Panel::Panel(std::filesystem::path runDirectory, const PanelPlatform& platform)
       codeTemplates_(editorLink_, platform.forms),
       descriptions_(platform.descriptionWindow, platform.infoBox, platform.panel, lifecycle_.settings(),
                     lifecycle_.scale()),
-      treeInteraction_(model_, lifecycle_.commandDb(), timer(PanelTimer::ClickCheck), descriptions_,
+      treeInteraction_(model_, lifecycle_.library(), timer(PanelTimer::ClickCheck), descriptions_,
                        platform.messages, lifecycle_.options(), editorLink_),
       mirror_(
           model_, platform.tree, treeInteraction_, [this](Point screen) { panel_.popUpCommandMenu(screen); },
@@ -32,15 +32,15 @@ Panel::Panel(std::filesystem::path runDirectory, const PanelPlatform& platform)
                lifecycle_.geometry(), lifecycle_.scale(), lifecycle_.settings()),
       typingHints_({platform.desktop, platform.keyboardHook, platform.mouseHook, platform.hintPopup,
                     platform.clock, platform.codec},
-                   lifecycle_.commandDb(), editorLink_, lifecycle_.options(), lifecycle_.scale()),
-      hintWords_(platform.forms, platform.messages, platform.fileDialogs, lifecycle_.commandDb(),
+                   lifecycle_.library(), editorLink_, lifecycle_.options(), lifecycle_.scale()),
+      hintWords_(platform.forms, platform.messages, platform.fileDialogs, lifecycle_.library(),
                  platform.codec),
       optionSwitches_(platform.forms, platform.panel, lifecycle_.settings(), lifecycle_.options(),
                       optionMenuItems(), [this] { typingHints_.createPopupIfNeeded(); }),
       backups_(lifecycle_.libraryPath(), platform.wallClock),
-      editing_(model_, lifecycle_.commandDb(), platform.forms, platform.messages,
+      editing_(model_, lifecycle_.library(), platform.forms, platform.messages,
                [this] { backUpBeforeChange(); }),
-      transfer_(model_, lifecycle_.commandDb(), platform.fileDialogs, platform.messages,
+      transfer_(model_, lifecycle_.library(), platform.fileDialogs, platform.messages,
                 [this] { backUpBeforeChange(); }) {
     places_ = rescaled(places_, DpiScale(), lifecycle_.scale());
     connectSeams(platform);
@@ -51,12 +51,12 @@ void Panel::connectSeams(const PanelPlatform& platform) {
     LifecycleSeams& seams = lifecycle_.seams;
     // Filled with nobody watching: a big library loads fastest unobserved.
     seams.loadCommandTree = [this] {
-        tree::loadCommandTree(model_, lifecycle_.commandDb(), lifecycle_.settings());
+        tree::loadCommandTree(model_, lifecycle_.library(), lifecycle_.settings());
     };
     seams.selectedCategoryNumber = [this]() -> std::optional<int> {
         const int category = model_.currentCategoryItem();
         if (category < 0) return std::nullopt;
-        return model_.value(category);
+        return model_.categoryNumber(category);
     };
     seams.showDescriptionWindow = [this] { descriptions_.show(); };
     seams.expandPanel = [this](bool keepTimerStopped) { docking_.expandPanel(keepTimerStopped); };

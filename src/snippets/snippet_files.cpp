@@ -6,7 +6,6 @@
 #include "platform/text_codec.h"
 #include "snippets/snippet_file_parts.h"
 #include "store/library_file.h"
-#include "tree/library_tables.h"
 
 namespace quorvane::snippets {
 
@@ -20,9 +19,8 @@ std::size_t characters(std::string_view text) {
 }
 
 // A value over its column's width, said with the column's name.
-std::optional<std::string> tooWide(std::string_view value, const char* table, const char* column,
-                                   const char* what) {
-    const int width = store::columnWidth(table, column);
+std::optional<std::string> tooWide(std::string_view value, store::TextField field, const char* what) {
+    const int width = store::fieldWidth(field);
     const std::size_t length = characters(value);
     if (width <= 0 || length <= static_cast<std::size_t>(width)) return std::nullopt;
     return std::string(what) + "有 " + std::to_string(length) + " 个字符，超过上限 " + std::to_string(width);
@@ -67,9 +65,8 @@ std::string trimmed(std::string_view text) {
 std::optional<std::string> commandProblem(const SnippetCommand& command) {
     for (const std::string* value : {&command.name, &command.chineseName, &command.description})
         if (value->find('\0') != std::string::npos) return "含有 NUL 字符";
-    if (auto problem = tooWide(command.name, tree::kCommandTable, tree::kCommandNameColumn, "命令名"))
-        return problem;
-    return tooWide(command.chineseName, tree::kCommandTable, tree::kChineseNameColumn, "中文名");
+    if (auto problem = tooWide(command.name, store::TextField::CommandName, "命令名")) return problem;
+    return tooWide(command.chineseName, store::TextField::ChineseName, "中文名");
 }
 
 }  // namespace detail
@@ -109,8 +106,7 @@ SnippetFileRead readSnippetFile(SnippetFileKind kind, std::string_view fileName,
     const std::string category = categoryNameOfFile(fileName);
     if (category.empty()) return detail::refused("文件名不能用作分类名");
     if (!isUtf8(category)) return detail::refused("文件名不是 UTF-8 文本");
-    if (auto problem =
-            detail::tooWide(category, tree::kCategoryTable, tree::kCategoryNameColumn, "分类名（文件名）"))
+    if (auto problem = detail::tooWide(category, store::TextField::CategoryName, "分类名（文件名）"))
         return detail::refused(std::move(*problem));
     SnippetFileRead read = kind == SnippetFileKind::VsCode
                                ? detail::readVsCodeSnippets(category, bytes)

@@ -10,13 +10,10 @@ namespace quorvane::starter {
 
 namespace {
 
-constexpr char kCategoryTable[] = "分类表";
-constexpr char kCommandTable[] = "命令库";
-
 // Whether the value fits its column as the library stores it (descriptions
 // with their apostrophes escaped).
-bool fits(std::string_view stored, const char* table, const char* column) {
-    const int width = store::columnWidth(table, column);
+bool fits(std::string_view stored, store::TextField field) {
+    const int width = store::fieldWidth(field);
     return width == 0 || utf8Length(stored) <= static_cast<std::size_t>(width);
 }
 
@@ -81,8 +78,8 @@ private:
             return false;
         std::optional<std::string> name = unescaped(parts[1], false);
         std::optional<std::string> description = unescaped(parts[2], true);
-        if (!name || name->empty() || !description || !fits(*name, kCategoryTable, "分类名") ||
-            !fits(store::escapeDescription(*description), kCategoryTable, "说明"))
+        if (!name || name->empty() || !description || !fits(*name, store::TextField::CategoryName) ||
+            !fits(store::escapeDescription(*description), store::TextField::CategoryDescription))
             return false;
         open_.resize(depth - 1);
         std::vector<StarterCategory>& siblings = open_.empty() ? top_ : open_.back()->categories;
@@ -98,8 +95,8 @@ private:
         std::optional<std::string> name = unescaped(parts[1], false);
         std::optional<std::string> chineseName = unescaped(parts[2], false);
         std::optional<std::string> description = unescaped(parts[3], true);
-        if (!name || name->empty() || !chineseName || !description || !fits(*name, kCommandTable, "命令名") ||
-            !fits(*chineseName, kCommandTable, "中文名"))
+        if (!name || name->empty() || !chineseName || !description ||
+            !fits(*name, store::TextField::CommandName) || !fits(*chineseName, store::TextField::ChineseName))
             return false;
         open_.back()->commands.push_back(
             {std::move(*name), std::move(*chineseName), std::move(*description)});

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/utf8_path.h"
+#include "settings/file_io.h"
 #include "store/db_connection.h"
 #include "store/library_check.h"
 
@@ -26,7 +27,8 @@ constexpr std::string_view kBackupExtension = ".mdb";
 constexpr std::size_t kBackupNameLength = kBackupPrefix.size() + 8 + 1 + 6 + kBackupExtension.size();
 
 bool isDigits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool isBackupName(std::string_view name) {
@@ -77,8 +79,10 @@ std::string copyDatabase(const fs::path& from, const fs::path& to) {
         } else {
             const int stepped = sqlite3_backup_step(backup, -1);
             const int finished = sqlite3_backup_finish(backup);
-            if (stepped != SQLITE_DONE) problem = sqlite3_errstr(stepped);
-            else if (finished != SQLITE_OK) problem = sqlite3_errstr(finished);
+            if (stepped != SQLITE_DONE)
+                problem = sqlite3_errstr(stepped);
+            else if (finished != SQLITE_OK)
+                problem = sqlite3_errstr(finished);
         }
     }
     sqlite3_close(source);
@@ -99,7 +103,8 @@ std::vector<fs::path> listBackups(const fs::path& folder) {
     std::vector<fs::path> backups;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (isBackupName(utf8Of(it->path().filename())) && it->is_regular_file(ec)) backups.push_back(it->path());
+        if (isBackupName(utf8Of(it->path().filename())) && it->is_regular_file(ec))
+            backups.push_back(it->path());
     }
     // The names carry the time, so their order is the order of the backups.
     std::sort(backups.begin(), backups.end());
@@ -168,18 +173,15 @@ BackupResult LibraryBackups::backUp(const LocalTime& now, bool onlyWhenChanged) 
     }
 
     const fs::path file = folder() / backupFileName(now);
-    const fs::path temporary = withSuffix(file, ".new");
-    removeQuietly(temporary);
-    result.problem = copyDatabase(library_, temporary);
-    if (result.problem.empty() && !passesChecks(temporary, password_)) result.problem = "备份文件未通过检查";
     // A backup made earlier in the same second holds an older state: the newer one replaces it.
-    if (result.problem.empty()) {
-        fs::rename(temporary, file, ec);
-        if (ec) result.problem = "无法写入 " + utf8Of(file);
-    }
-    if (!result.problem.empty()) {
-        removeQuietly(temporary);
-        removeQuietly(withSuffix(temporary, "-journal"));
+    const bool written = settings::writeThenRename(file, ".new", [&](const fs::path& temporary) {
+        result.problem = copyDatabase(library_, temporary);
+        if (result.problem.empty() && !passesChecks(temporary, password_))
+            result.problem = "备份文件未通过检查";
+        return result.problem.empty();
+    });
+    if (!written) {
+        if (result.problem.empty()) result.problem = "无法写入 " + utf8Of(file);
         return result;
     }
 

@@ -2,13 +2,13 @@
 
 #include <sqlite3.h>
 
-#include <random>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "platform/utf8_path.h"
+#include "settings/file_io.h"
 #include "store/library_check.h"
+#include "store/library_schema.h"
 
 namespace quorvane::store {
 
@@ -27,23 +27,41 @@ struct TableDefinition {
 
 const std::vector<TableDefinition>& libraryTables() {
     static const std::vector<TableDefinition> tables = {
-        {"分类表", {{"分类名", 50}, {"序号", 12}, {"父类", 12}, {"说明", 255}}},
-        {"命令库", {{"命令名", 255}, {"中文名", 255}, {"分类", 50}, {"说明", 0}}},
-        {"命令表", {{"命令", 255}, {"说明", 255}}},
+        {kCategoryTable,
+         {{kCategoryNameColumn, 50},
+          {kCategoryNumberColumn, 12},
+          {kCategoryParentColumn, 12},
+          {kDescriptionColumn, 255}}},
+        {kCommandTable,
+         {{kCommandNameColumn, 255},
+          {kChineseNameColumn, 255},
+          {kCommandCategoryColumn, 50},
+          {kDescriptionColumn, 0}}},
+        {kHintTable, {{kHintWordColumn, 255}, {kDescriptionColumn, 255}}},
     };
     return tables;
 }
 
 // The lookups the program makes by these columns: the tree loads commands per
 // category, commands are found by name, hints by prefix (like 'abc%' can use
-// an index because the column collates NOCASE, as like compares).
-constexpr std::string_view kIndexes[] = {
-    "create index [命令库_分类] on [命令库]([分类])",
-    "create index [命令库_命令名] on [命令库]([命令名])",
-    "create index [命令表_命令] on [命令表]([命令])",
-    "create index [分类表_序号] on [分类表]([序号])",
-    "create index [分类表_分类名] on [分类表]([分类名])",
+// an index because the column collates NOCASE, as like compares). Each index
+// is named "table_column".
+struct IndexedColumn {
+    std::string_view table;
+    std::string_view column;
 };
+constexpr IndexedColumn kIndexes[] = {
+    {kCommandTable, kCommandCategoryColumn}, {kCommandTable, kCommandNameColumn},
+    {kHintTable, kHintWordColumn},           {kCategoryTable, kCategoryNumberColumn},
+    {kCategoryTable, kCategoryNameColumn},
+};
+
+std::string indexStatement(const IndexedColumn& index) {
+    std::string sql = "create index [";
+    sql.append(index.table).append("_").append(index.column).append("] on [").append(index.table);
+    sql.append("]([").append(index.column).append("])");
+    return sql;
+}
 
 bool exec(sqlite3* db, std::string_view sql) {
     return sqlite3_exec(db, std::string(sql).c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -53,7 +71,7 @@ bool exec(sqlite3* db, std::string_view sql) {
 // (a name or word is the same one whatever its case), and VARCHAR widths
 // enforced as limits in characters, so a longer value is refused like any
 // other engine error.
-bool createLibraryTable(sqlite3* db, const TableDefinition& table, std::string_view keyColumn = "ID") {
+bool createLibraryTable(sqlite3* db, const TableDefinition& table, std::string_view keyColumn = kIdColumn) {
     // Built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string.
     std::string sql = "create table [";
     sql.append(table.name).append("]([").append(keyColumn).append("] INTEGER PRIMARY KEY AUTOINCREMENT");
@@ -78,8 +96,9 @@ bool createLibraryTable(sqlite3* db, const TableDefinition& table, std::string_v
 // them, and one prepared statement takes them all.
 bool insertHintWords(sqlite3* db, const std::vector<HintWord>& words) {
     sqlite3_stmt* insert = nullptr;
-    if (sqlite3_prepare_v2(db, "insert into [命令表]([命令],[说明]) values (?, ?)", -1, &insert, nullptr) !=
-        SQLITE_OK) {
+    const std::string sql = std::string("insert into [") + kHintTable + "]([" + kHintWordColumn + "],[" +
+                            kDescriptionColumn + "]) values (?, ?)";
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &insert, nullptr) != SQLITE_OK) {
         return false;
     }
     bool written = true;
@@ -99,41 +118,17 @@ bool buildLibrary(sqlite3* db, const std::string& password, const std::vector<Hi
     if (!exec(db, "begin")) return false;
     for (const TableDefinition& table : libraryTables())
         if (!createLibraryTable(db, table)) return false;
-    for (const std::string_view index : kIndexes)
-        if (!exec(db, index)) return false;
+    for (const IndexedColumn& index : kIndexes)
+        if (!exec(db, indexStatement(index))) return false;
     if (!insertHintWords(db, hintWords)) return false;
     const std::string check = "PRAGMA application_id = " + std::to_string(detail::kLibraryApplicationId) +
                               "; PRAGMA user_version = " + std::to_string(detail::passwordVerifier(password));
     return exec(db, check) && exec(db, "commit");
 }
 
-// Something is at the path (a dangling link included), or we cannot tell.
-bool pathTaken(const std::filesystem::path& path) {
-    std::error_code ec;
-    const auto status = std::filesystem::symlink_status(path, ec);
-    return status.type() != std::filesystem::file_type::not_found;
-}
-
-// Empty when no free name turns up.
-std::filesystem::path freshTemporaryName(const std::filesystem::path& path) {
-    std::random_device entropy;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::filesystem::path candidate = path;
-        candidate += ".new-" + std::to_string(entropy() % 1000000u);
-        if (!pathTaken(candidate)) return candidate;
-    }
-    return {};
-}
-
-void removeTemporary(const std::filesystem::path& temp) {
-    std::error_code ignored;
-    std::filesystem::remove(temp, ignored);
-    std::filesystem::path journal = temp;
-    journal += "-journal";
-    std::filesystem::remove(journal, ignored);
-}
-
 }  // namespace
+
+namespace {
 
 int columnWidth(std::string_view table, std::string_view column) {
     for (const TableDefinition& definition : libraryTables()) {
@@ -144,34 +139,41 @@ int columnWidth(std::string_view table, std::string_view column) {
     return 0;
 }
 
+}  // namespace
+
+int fieldWidth(TextField field) {
+    switch (field) {
+        case TextField::CategoryName:
+            return columnWidth(kCategoryTable, kCategoryNameColumn);
+        case TextField::CategoryDescription:
+            return columnWidth(kCategoryTable, kDescriptionColumn);
+        case TextField::CommandName:
+            return columnWidth(kCommandTable, kCommandNameColumn);
+        case TextField::ChineseName:
+            return columnWidth(kCommandTable, kChineseNameColumn);
+        case TextField::CommandDescription:
+            return columnWidth(kCommandTable, kDescriptionColumn);
+        case TextField::HintWord:
+            return columnWidth(kHintTable, kHintWordColumn);
+        case TextField::HintDescription:
+            return columnWidth(kHintTable, kDescriptionColumn);
+    }
+    return 0;
+}
+
 bool createLibrary(const std::filesystem::path& path, const std::string& password,
                    const std::vector<HintWord>& hintWords) {
     // An existing file is never replaced, whatever it holds.
-    if (pathTaken(path)) return false;
-
-    const std::filesystem::path temp = freshTemporaryName(path);
-    if (temp.empty()) return false;
-    sqlite3* db = nullptr;
-    const int opened = sqlite3_open_v2(utf8Of(temp).c_str(), &db,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    const bool built = opened == SQLITE_OK && buildLibrary(db, password, hintWords);
-    const bool closed = sqlite3_close(db) == SQLITE_OK;
-    if (!built || !closed) {
-        removeTemporary(temp);
-        return false;
-    }
-    // Checked again just before the rename, which would replace a file.
-    if (pathTaken(path)) {
-        removeTemporary(temp);
-        return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        removeTemporary(temp);
-        return false;
-    }
-    return true;
+    return settings::writeThenRename(
+        path, ".new",
+        [&](const std::filesystem::path& temporary) {
+            sqlite3* db = nullptr;
+            const int opened = sqlite3_open_v2(utf8Of(temporary).c_str(), &db,
+                                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+            const bool built = opened == SQLITE_OK && buildLibrary(db, password, hintWords);
+            return sqlite3_close(db) == SQLITE_OK && built;
+        },
+        false);
 }
 
 }  // namespace quorvane::store

@@ -11,9 +11,21 @@ inline constexpr char kLibraryFileName[] = "Cmlsjk.mdb";
 // An access check, not encryption: the password is a constant of the program.
 inline constexpr char kLibraryPassword[] = "QPRWTZvoxe2741";
 
-// The width of a text column in characters; 0 for a column without a limit
-// (MEMO) or one the library does not have.
-int columnWidth(std::string_view table, std::string_view column);
+// The text a row holds, by what it is, for those who check a value's width
+// before it goes in.
+enum class TextField {
+    CategoryName,
+    CategoryDescription,
+    CommandName,
+    ChineseName,
+    CommandDescription,
+    HintWord,
+    HintDescription,
+};
+
+// The width of the field's column in characters, as stored (a description
+// with "^!" for each apostrophe); 0 for a column without a limit (MEMO).
+int fieldWidth(TextField field);
 
 // A row of the hint table: the word and its description, as stored.
 struct HintWord {

@@ -5,29 +5,28 @@
 #include <string>
 #include <utility>
 
-#include "store/sql_text.h"
 #include "tree/deletion_question.h"
-#include "tree/library_rows.h"
-#include "tree/library_tables.h"
 
 namespace quorvane::tree {
 
-CategoryEditing::CategoryEditing(TreeModel& model, store::RecordStore& commandDb, FormHost& forms,
+CategoryEditing::CategoryEditing(TreeModel& model, store::Library& library, FormHost& forms,
                                  Messages& messages, std::function<void()> backUpFirst)
-    : model_(model), commandDb_(commandDb), forms_(forms), messages_(messages), backUpFirst_(std::move(backUpFirst)) {}
+    : model_(model),
+      library_(library),
+      forms_(forms),
+      messages_(messages),
+      backUpFirst_(std::move(backUpFirst)) {}
 
 std::optional<std::int32_t> CategoryEditing::newCategoryNumber() const {
     std::int32_t largest = 0;
-    for (int i = 0; i < model_.count(); ++i) largest = std::max(largest, model_.value(i));
+    for (int i = 0; i < model_.count(); ++i) largest = std::max(largest, model_.categoryNumber(i));
     if (largest == std::numeric_limits<std::int32_t>::max()) return std::nullopt;
     return largest + 1;
 }
 
 void CategoryEditing::addCategory(CategoryPlace place) {
-    CategoryWindow window(buffers_, messages_);
-    forms_.run(categoryForm(), window);
-    const CategoryBuffers taken = std::exchange(buffers_, CategoryBuffers{});
-    if (taken.categoryNameBuffer.empty()) return;
+    const std::optional<CategoryInput> input = askCategory(forms_, messages_, {});
+    if (!input || input->name.empty()) return;
 
     const int selected = model_.selected();
     int parent = -1;
@@ -35,18 +34,16 @@ void CategoryEditing::addCategory(CategoryPlace place) {
         const bool intoSelected = place == CategoryPlace::Inside && !model_.isCommand(selected);
         parent = intoSelected ? selected : model_.parent(selected);
     }
-    const std::int32_t parentNumber = parent < 0 ? 0 : model_.value(parent);
+    const std::int32_t parentNumber = parent < 0 ? 0 : model_.categoryNumber(parent);
     const std::optional<std::int32_t> number = newCategoryNumber();
-    const bool inserted =
-        number && commandDb_.Insert(kCategoryTable, "分类名,序号,父类,说明",
-                                    store::sqlValueList({taken.categoryNameBuffer, std::to_string(*number),
-                                                         std::to_string(parentNumber),
-                                                         store::escapeDescription(taken.categoryDescriptionBuffer)}));
-    if (!inserted) {
+    const std::optional<store::Result<std::int64_t>> added =
+        number ? std::optional(library_.addCategory({input->name, *number, parentNumber, input->description}))
+               : std::nullopt;
+    if (!added || !*added) {
         messages_.show("添加失败！");
         return;
     }
-    model_.add(parent, taken.categoryNameBuffer, ItemKind::Category, *number, commandDb_.lastInsertedId());
+    model_.add(parent, input->name, ItemKind::Category, *number, **added);
     // The new item is seen where it went; the selection stays, so the next
     // addition follows the same rule.
     if (parent >= 0) model_.expand(parent);
@@ -56,18 +53,15 @@ void CategoryEditing::editDescription() {
     const int category = model_.currentCategoryItem();
     if (category < 0) return;
     const std::int64_t row = model_.rowId(category);
-    buffers_.categoryNameBuffer = model_.label(category);
-    if (auto description = rowDescription(commandDb_, kCategoryTable, row))
-        buffers_.categoryDescriptionBuffer = std::move(*description);
+    CategoryInput initial{model_.label(category), {}};
+    if (store::Result<std::string> description = library_.categoryDescription(row))
+        initial.description = std::move(*description);
 
-    CategoryWindow window(buffers_, messages_);
-    forms_.run(categoryForm(), window);
-    const std::string description = std::exchange(buffers_, CategoryBuffers{}).categoryDescriptionBuffer;
+    const std::optional<CategoryInput> input = askCategory(forms_, messages_, initial);
     // An empty box reads like a cancel: the stored description stays.
-    if (description.empty()) return;
-    const std::string assignment =
-        std::string(kDescriptionColumn) + "=" + store::sqlQuote(store::escapeDescription(description));
-    if (!updateRow(commandDb_, kCategoryTable, row, assignment)) messages_.show("修改失败！", MessageIcon::Warning);
+    if (!input || input->description.empty()) return;
+    if (!library_.describeCategory(row, input->description))
+        messages_.show("修改失败！", MessageIcon::Warning);
 }
 
 void CategoryEditing::rename() {
@@ -98,8 +92,8 @@ void CategoryEditing::deleteCategory(int index) {
     bool failed = false;
     for (int i = last; i >= index; --i) {
         const bool keepsAnItem = !model_.isCommand(i) && model_.hasChildren(model_.itemAt(i));
-        if (!keepsAnItem &&
-            deleteRow(commandDb_, model_.isCommand(i) ? kCommandTable : kCategoryTable, model_.rowId(i))) {
+        if (!keepsAnItem && (model_.isCommand(i) ? library_.deleteCommand(model_.rowId(i))
+                                                 : library_.deleteCategory(model_.rowId(i)))) {
             model_.remove(i);
         } else {
             failed = true;

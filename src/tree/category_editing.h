@@ -9,7 +9,7 @@
 
 #include "platform/form.h"
 #include "platform/messages.h"
-#include "store/record_store.h"
+#include "store/library.h"
 #include "tree/category_window.h"
 #include "tree/tree_model.h"
 
@@ -21,7 +21,7 @@ enum class CategoryPlace { Beside, Inside };
 class CategoryEditing {
 public:
     // `backUpFirst` runs before a deletion that removes more than one row.
-    CategoryEditing(TreeModel& model, store::RecordStore& commandDb, FormHost& forms, Messages& messages,
+    CategoryEditing(TreeModel& model, store::Library& library, FormHost& forms, Messages& messages,
                     std::function<void()> backUpFirst);
 
     void addCategory(CategoryPlace place);
@@ -34,15 +34,13 @@ public:
 
     // The largest number in the tree plus one; nullopt when the numbers are used up.
     std::optional<std::int32_t> newCategoryNumber() const;
-    const CategoryBuffers& buffers() const { return buffers_; }
 
 private:
     TreeModel& model_;
-    store::RecordStore& commandDb_;
+    store::Library& library_;
     FormHost& forms_;
     Messages& messages_;
     std::function<void()> backUpFirst_;
-    CategoryBuffers buffers_;
 };
 
 }  // namespace quorvane::tree

@@ -24,31 +24,52 @@ FormLayout categoryForm() {
             }};
 }
 
-void CategoryWindow::opened(FormView& form) {
-    describing_ = !buffers_.categoryNameBuffer.empty();
-    if (describing_) {
-        form.setText(ids::Name, buffers_.categoryNameBuffer);
+namespace {
+
+class CategoryWindow final : public FormController {
+public:
+    CategoryWindow(const CategoryInput& initial, Messages& messages)
+        : initial_(initial), messages_(messages) {}
+
+    void opened(FormView& form) override {
+        if (!describing()) return;
+        form.setText(ids::Name, initial_.name);
         form.setCaption(kEditCategoryDescriptionCaption);
-        form.setText(ids::Description, buffers_.categoryDescriptionBuffer);
+        form.setText(ids::Description, initial_.description);
         // What is typed over the name would not be stored: only the description is.
         form.setEnabled(ids::Name, false);
         form.setFocus(ids::Description);
     }
-    buffers_ = CategoryBuffers{};
-}
 
-void CategoryWindow::clicked(int id, FormView& form) {
-    if (id != ids::Ok) return;
-    // A blank name would be stored, and a category without one opens this
-    // window in add mode when its description is to change.
-    if (!describing_ && isBlankName(form.text(ids::Name))) {
-        messages_.show(kBlankCategoryNameText);
-        form.setFocus(ids::Name);
-        return;
+    void clicked(int id, FormView& form) override {
+        if (id != ids::Ok) return;
+        // A blank name would be stored, and a category without one opens this
+        // window in add mode when its description is to change.
+        if (!describing() && isBlankName(form.text(ids::Name))) {
+            messages_.show(kBlankCategoryNameText);
+            form.setFocus(ids::Name);
+            return;
+        }
+        confirmed_ = CategoryInput{form.text(ids::Name), form.text(ids::Description)};
+        form.close();
     }
-    buffers_.categoryNameBuffer = form.text(ids::Name);
-    buffers_.categoryDescriptionBuffer = form.text(ids::Description);
-    form.close();
+
+    std::optional<CategoryInput> confirmed() { return std::move(confirmed_); }
+
+private:
+    bool describing() const { return !initial_.name.empty(); }
+
+    const CategoryInput& initial_;
+    Messages& messages_;
+    std::optional<CategoryInput> confirmed_;
+};
+
+}  // namespace
+
+std::optional<CategoryInput> askCategory(FormHost& forms, Messages& messages, const CategoryInput& initial) {
+    CategoryWindow window(initial, messages);
+    forms.run(categoryForm(), window);
+    return window.confirmed();
 }
 
 }  // namespace quorvane::tree

@@ -1,7 +1,7 @@
 #pragma once
-// CategoryWindow: the name and description of a new category, or the new
-// description of an existing one. The panel hands texts in and takes them
-// back through two buffers; the window's mode follows from the name buffer.
+// The category window: the name and description of a new category, or the
+// new description of an existing one.
+#include <optional>
 #include <string>
 
 #include "platform/form.h"
@@ -21,28 +21,16 @@ inline constexpr char kEditCategoryDescriptionCaption[] = "修改分类说明";
 
 FormLayout categoryForm();
 
-// The channel between the panel and the window. Empty whenever no command
-// that opens the window is running.
-struct CategoryBuffers {
-    std::string categoryNameBuffer;
-    std::string categoryDescriptionBuffer;
+struct CategoryInput {
+    std::string name;
+    std::string description;
 };
 
-class CategoryWindow final : public FormController {
-public:
-    CategoryWindow(CategoryBuffers& buffers, Messages& messages) : buffers_(buffers), messages_(messages) {}
-
-    // Add mode with an empty name buffer, description mode otherwise; the
-    // buffers are emptied either way, so a cancel hands back nothing.
-    void opened(FormView& form) override;
-    // "确定" fills the buffers from the boxes and closes the window; in add
-    // mode a blank name is refused and the window stays open.
-    void clicked(int id, FormView& form) override;
-
-private:
-    CategoryBuffers& buffers_;
-    Messages& messages_;
-    bool describing_ = false;
-};
+// Shows the window modally. An `initial` without a name opens it to add a
+// category, with empty boxes; one with a name opens it to change that
+// category's description, the name shown but not editable. What the user
+// confirmed with "确定"; nullopt when the window was closed otherwise. In
+// add mode a blank name is refused and the window stays open.
+std::optional<CategoryInput> askCategory(FormHost& forms, Messages& messages, const CategoryInput& initial);
 
 }  // namespace quorvane::tree

@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "settings/settings_file.h"
-#include "store/sql_text.h"
-#include "tree/library_rows.h"
-#include "tree/library_tables.h"
+#include "tree/tree_model.h"
 
 namespace quorvane::tree {
 
@@ -49,19 +46,30 @@ FormLayout commandForm() {
 
 CommandFormPlaces commandFormPlaces(int clientWidth, int clientHeight) {
     const int buttonTop = std::max(0, clientHeight - 50);
-    return {{kDescriptionLeft, kDescriptionTop, std::max(0, clientWidth - 70), std::max(0, clientHeight - 150)},
-            {kAddButtonLeft, buttonTop, kButtonWidth, kButtonHeight},
-            {kCloseButtonLeft, buttonTop, kButtonWidth, kButtonHeight}};
+    return {
+        {kDescriptionLeft, kDescriptionTop, std::max(0, clientWidth - 70), std::max(0, clientHeight - 150)},
+        {kAddButtonLeft, buttonTop, kButtonWidth, kButtonHeight},
+        {kCloseButtonLeft, buttonTop, kButtonWidth, kButtonHeight}};
 }
 
-CommandEditWindow::CommandEditWindow(TreeModel& model, store::RecordStore& commandDb, Messages& messages,
-                                     CommandEditState& state, std::optional<CommandRow> edited)
-    : model_(model), commandDb_(commandDb), messages_(messages), state_(state), edited_(std::move(edited)) {}
+CommandEditWindow::CommandEditWindow(CommandEditMode mode, std::vector<CategoryChoice> categories,
+                                     int selectedChoice, std::optional<store::CommandRow> edited,
+                                     Messages& messages, CommandSubmit submit)
+    : mode_(mode),
+      categories_(std::move(categories)),
+      selectedChoice_(selectedChoice),
+      edited_(std::move(edited)),
+      messages_(messages),
+      submit_(std::move(submit)) {}
 
 void CommandEditWindow::opened(FormView& form) {
-    const bool modifying = state_.commandEditMode == CommandEditMode::Modify;
+    const bool modifying = mode_ == CommandEditMode::Modify;
     form.setText(ids::Add, modifying ? "修改" : "添加");
-    fillCategories(form);
+    std::vector<std::string> names;
+    names.reserve(categories_.size());
+    for (const CategoryChoice& choice : categories_) names.push_back(choice.name);
+    form.setItems(ids::Category, names);
+    if (selectedChoice_ >= 0) form.selectItem(ids::Category, selectedChoice_);
     if (modifying && edited_) {
         form.setText(ids::Name, edited_->name);
         form.setText(ids::ChineseName, edited_->chineseName);
@@ -69,30 +77,10 @@ void CommandEditWindow::opened(FormView& form) {
     }
 }
 
-// One entry per row of 分类表, in the order the rows come; the list starts on
-// the category of the tree's selection.
-void CommandEditWindow::fillCategories(FormView& form) {
-    const int current = model_.currentCategoryItem();
-    std::vector<std::string> names;
-    categoryNumbers_.clear();
-    int selected = -1;
-    const store::ResultSetHandle rows = commandDb_.Query(kCategoryTable, "*", "");
-    while (rows != 0 && !commandDb_.PastEnd(rows)) {
-        names.push_back(commandDb_.ReadText(kCategoryNameColumn, rows));
-        categoryNumbers_.push_back(settings::toInteger(commandDb_.ReadText(kCategoryNumberColumn, rows)));
-        if (selected < 0 && current >= 0 && categoryNumbers_.back() == model_.value(current))
-            selected = static_cast<int>(names.size()) - 1;
-        commandDb_.NextRecord(rows);
-    }
-    if (rows != 0) commandDb_.CloseQuery(rows);
-    form.setItems(ids::Category, names);
-    if (selected >= 0) form.selectItem(ids::Category, selected);
-}
-
 void CommandEditWindow::clicked(int id, FormView& form) {
     if (id != ids::Add) return;
     const int entry = form.selectedItem(ids::Category);
-    if (entry < 0 || entry >= static_cast<int>(categoryNumbers_.size())) {
+    if (entry < 0 || entry >= static_cast<int>(categories_.size())) {
         messages_.show("请选择分类");
         return;
     }
@@ -106,65 +94,22 @@ void CommandEditWindow::clicked(int id, FormView& form) {
         form.setFocus(ids::Name);
         return;
     }
-    const std::int32_t category = categoryNumbers_[static_cast<std::size_t>(entry)];
-    if (state_.commandEditMode == CommandEditMode::Modify)
-        modify(form, category);
-    else
-        add(form, category);
-}
-
-void CommandEditWindow::add(FormView& form, std::int32_t category) {
-    const std::string name = form.text(ids::Name);
-    if (commandDb_.Exists(kCommandTable, kCommandNameColumn,
-                          std::string(kCommandNameColumn) + "=" + store::sqlQuote(name))) {
-        messages_.show("此命令已经添加过");
+    const store::CommandFields fields{name, form.text(ids::ChineseName),
+                                      categories_[static_cast<std::size_t>(entry)].number,
+                                      form.text(ids::Description)};
+    if (const std::optional<std::string> refusal = submit_(fields)) {
+        messages_.show(*refusal);
         return;
     }
-    const std::string chineseName = form.text(ids::ChineseName);
-    const bool inserted = commandDb_.Insert(
-        kCommandTable, "命令名,中文名,分类,说明",
-        store::sqlValueList({name, chineseName, std::to_string(category),
-                             store::escapeDescription(form.text(ids::Description))}));
-    if (!inserted) {
-        messages_.show("添加失败");
+    if (mode_ == CommandEditMode::Modify) {
+        form.close();
         return;
-    }
-    if (const int parent = model_.findItemByValue(category); parent >= 0) {
-        model_.add(parent, commandLabel(name, chineseName), ItemKind::Command, 0, commandDb_.lastInsertedId());
-        model_.expand(parent);
     }
     // Ready for the next command of the same category.
     form.setText(ids::Name, "");
     form.setText(ids::ChineseName, "");
     form.setText(ids::Description, "");
     form.setFocus(ids::Name);
-}
-
-void CommandEditWindow::modify(FormView& form, std::int32_t category) {
-    const std::string name = form.text(ids::Name);
-    const std::string chineseName = form.text(ids::ChineseName);
-    std::string assignments = std::string(kCommandNameColumn) + "=" + store::sqlQuote(name);
-    assignments.append(",").append(kChineseNameColumn).append("=").append(store::sqlQuote(chineseName));
-    assignments.append(",").append(kCommandCategoryColumn).append("=").append(store::sqlQuote(std::to_string(category)));
-    assignments.append(",").append(kDescriptionColumn).append("=");
-    assignments.append(store::sqlQuote(store::escapeDescription(form.text(ids::Description))));
-    if (!updateRow(commandDb_, kCommandTable, state_.editedCommandId, assignments)) {
-        messages_.show("修改失败");
-        return;
-    }
-
-    const std::string label = commandLabel(name, chineseName);
-    const int selected = model_.currentCommandItem();
-    if (category != state_.editedCommandCategory) {
-        const std::int64_t row = model_.rowId(selected);
-        model_.remove(selected);
-        // Indices have moved: the new category is looked up again.
-        const int parent = model_.findItemByValue(category);
-        if (parent >= 0) model_.setSelected(model_.add(parent, label, ItemKind::Command, 0, row));
-    } else {
-        model_.setLabel(selected, label);
-    }
-    form.close();
 }
 
 void CommandEditWindow::resized(int clientWidth, int clientHeight, FormView& form) {

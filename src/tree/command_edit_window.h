@@ -1,16 +1,16 @@
 #pragma once
 // CommandEditWindow: adds commands to a chosen category, any number in one
-// opening, or modifies the selected command and closes. Every change goes
-// to the library first and then to the tree, item by item.
+// opening, or modifies the selected command and closes. It checks what the
+// user typed and hands each command to its caller, which stores it.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/form.h"
 #include "platform/messages.h"
-#include "store/record_store.h"
-#include "tree/tree_model.h"
+#include "store/library.h"
 
 namespace quorvane::tree {
 
@@ -40,46 +40,34 @@ CommandFormPlaces commandFormPlaces(int clientWidth, int clientHeight);
 
 enum class CommandEditMode { Add = 0, Modify = 1 };
 
-// Kept from one opening to the next, as the menu commands leave it.
-struct CommandEditState {
-    CommandEditMode commandEditMode = CommandEditMode::Add;
-    // The ID of the row being modified; read afresh at each opening in Modify.
-    std::int64_t editedCommandId = 0;
-    // The number of the category the modified command was in when the window
-    // opened: a change of category is a change of this number, so moving
-    // between two categories of the same name moves the item too.
-    std::int32_t editedCommandCategory = 0;
+// An entry of the category list: the categories in row order, by name.
+struct CategoryChoice {
+    std::string name;
+    std::int32_t number = 0;
 };
 
-// A row of 命令库 as the window shows it: the description with its apostrophes back.
-struct CommandRow {
-    std::string name;
-    std::string chineseName;
-    std::string description;
-};
+// Stores a command the user confirmed; nullopt when it was stored, else the
+// text that tells the user why not (the window then keeps what was typed).
+using CommandSubmit = std::function<std::optional<std::string>(const store::CommandFields&)>;
 
 class CommandEditWindow final : public FormController {
 public:
-    // `edited` is the row of the selected command when modifying.
-    CommandEditWindow(TreeModel& model, store::RecordStore& commandDb, Messages& messages, CommandEditState& state,
-                      std::optional<CommandRow> edited);
+    // The list starts on `selectedChoice` (-1: none). `edited` is the row of
+    // the selected command when modifying.
+    CommandEditWindow(CommandEditMode mode, std::vector<CategoryChoice> categories, int selectedChoice,
+                      std::optional<store::CommandRow> edited, Messages& messages, CommandSubmit submit);
 
     void opened(FormView& form) override;
     void clicked(int id, FormView& form) override;
     void resized(int clientWidth, int clientHeight, FormView& form) override;
 
 private:
-    void fillCategories(FormView& form);
-    void add(FormView& form, std::int32_t category);
-    void modify(FormView& form, std::int32_t category);
-
-    TreeModel& model_;
-    store::RecordStore& commandDb_;
+    CommandEditMode mode_;
+    std::vector<CategoryChoice> categories_;
+    int selectedChoice_;
+    std::optional<store::CommandRow> edited_;
     Messages& messages_;
-    CommandEditState& state_;
-    std::optional<CommandRow> edited_;
-    // The category number of each entry of the category list.
-    std::vector<std::int32_t> categoryNumbers_;
+    CommandSubmit submit_;
 };
 
 }  // namespace quorvane::tree

@@ -5,7 +5,7 @@
 
 #include "platform/form.h"
 #include "platform/messages.h"
-#include "store/record_store.h"
+#include "store/library.h"
 #include "tree/category_editing.h"
 #include "tree/command_editing.h"
 #include "tree/tree_model.h"
@@ -15,12 +15,12 @@ namespace quorvane::tree {
 class LibraryEditing {
 public:
     // `backUpFirst` runs before a change that removes more than one row.
-    LibraryEditing(TreeModel& model, store::RecordStore& commandDb, FormHost& forms, Messages& messages,
+    LibraryEditing(TreeModel& model, store::Library& library, FormHost& forms, Messages& messages,
                    std::function<void()> backUpFirst)
         : model_(model),
           messages_(messages),
-          categories_(model, commandDb, forms, messages, std::move(backUpFirst)),
-          commands_(model, commandDb, forms, messages) {}
+          categories_(model, library, forms, messages, std::move(backUpFirst)),
+          commands_(model, library, forms, messages) {}
 
     CategoryEditing& categories() { return categories_; }
     CommandEditing& commands() { return commands_; }

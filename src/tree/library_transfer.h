@@ -6,7 +6,7 @@
 
 #include "platform/file_dialogs.h"
 #include "platform/messages.h"
-#include "store/record_store.h"
+#include "store/library.h"
 #include "tree/tree_model.h"
 
 namespace quorvane::tree {
@@ -20,16 +20,20 @@ const std::vector<FileTypeFilter>& libraryFileFilters();
 class LibraryTransfer {
 public:
     // `backUpFirst` runs once a file has passed its checks, before it is merged in.
-    LibraryTransfer(TreeModel& model, store::RecordStore& commandDb, FileDialogs& files, Messages& messages,
+    LibraryTransfer(TreeModel& model, store::Library& library, FileDialogs& files, Messages& messages,
                     std::function<void()> backUpFirst)
-        : model_(model), commandDb_(commandDb), files_(files), messages_(messages), backUpFirst_(std::move(backUpFirst)) {}
+        : model_(model),
+          library_(library),
+          files_(files),
+          messages_(messages),
+          backUpFirst_(std::move(backUpFirst)) {}
 
     void exportLibrary();
     void importLibrary();
 
 private:
     TreeModel& model_;
-    store::RecordStore& commandDb_;
+    store::Library& library_;
     FileDialogs& files_;
     Messages& messages_;
     std::function<void()> backUpFirst_;

@@ -6,9 +6,6 @@
 #include <vector>
 
 #include "base/ascii.h"
-#include "store/sql_text.h"
-#include "tree/library_rows.h"
-#include "tree/library_tables.h"
 
 namespace quorvane::tree {
 
@@ -28,11 +25,11 @@ bool endsWith(std::string_view text, std::string_view end) {
 
 }  // namespace
 
-TreeInteraction::TreeInteraction(TreeModel& model, store::RecordStore& commandDb, Timer& clickTimer,
+TreeInteraction::TreeInteraction(TreeModel& model, store::Library& library, Timer& clickTimer,
                                  DescriptionView& descriptions, Messages& messages,
                                  const settings::Options& options, editor_link::TextDeliverer& deliverer)
     : model_(model),
-      commandDb_(commandDb),
+      library_(library),
       clickTimer_(clickTimer),
       descriptions_(descriptions),
       messages_(messages),
@@ -56,8 +53,9 @@ void TreeInteraction::showDescription() {
 
     const int selected = model_.selected();
     if (selected < 0) return;
-    const std::optional<std::string> description = rowDescription(
-        commandDb_, model_.isCommand(selected) ? kCommandTable : kCategoryTable, model_.rowId(selected));
+    const store::Result<std::string> description = model_.isCommand(selected)
+                                                       ? library_.commandDescription(model_.rowId(selected))
+                                                       : library_.categoryDescription(model_.rowId(selected));
     if (!description) return;
 
     if (descriptions_.descriptionWindowExists())
@@ -82,7 +80,7 @@ void TreeInteraction::deliverSelected() {
     auto mode = editor_link::DeliveryMode::Type;
     // A name ending in "{}" stands for a snippet: its description is pasted.
     if (endsWith(name, "{}")) {
-        if (auto snippet = rowDescription(commandDb_, kCommandTable, model_.rowId(command)))
+        if (store::Result<std::string> snippet = library_.commandDescription(model_.rowId(command)))
             text = std::move(*snippet);
         mode = editor_link::DeliveryMode::Paste;
     }
@@ -111,9 +109,7 @@ void TreeInteraction::labelEditEnds(int index, const std::optional<std::string>&
         messages_.show(kBlankCategoryNameText);
         return;
     }
-    const bool stored = updateRow(commandDb_, kCategoryTable, model_.rowId(index),
-                                  std::string(kCategoryNameColumn) + "=" + store::sqlQuote(label));
-    if (!stored) model_.setLabel(index, previousLabel_);
+    if (!library_.renameCategory(model_.rowId(index), label)) model_.setLabel(index, previousLabel_);
 }
 
 void TreeInteraction::findCommand() {

@@ -12,7 +12,7 @@
 #include "platform/timer.h"
 #include "platform/tree_control.h"
 #include "settings/options.h"
-#include "store/record_store.h"
+#include "store/library.h"
 #include "tree/tree_model.h"
 
 namespace quorvane::tree {
@@ -24,7 +24,7 @@ public:
     // `clickTimer` is the click timer; its tick must call showDescription().
     // `options` is read at each double click, so a changed option applies at once.
     // `deliverer` tells the user itself when no editor has been chosen yet.
-    TreeInteraction(TreeModel& model, store::RecordStore& commandDb, Timer& clickTimer,
+    TreeInteraction(TreeModel& model, store::Library& library, Timer& clickTimer,
                     DescriptionView& descriptions, Messages& messages, const settings::Options& options,
                     editor_link::TextDeliverer& deliverer);
 
@@ -51,7 +51,7 @@ public:
 
 private:
     TreeModel& model_;
-    store::RecordStore& commandDb_;
+    store::Library& library_;
     Timer& clickTimer_;
     DescriptionView& descriptions_;
     Messages& messages_;

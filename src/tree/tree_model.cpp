@@ -51,9 +51,9 @@ void TreeModel::setLabel(int index, std::string label) {
     if (observer_) observer_->itemRelabelled(item);
 }
 
-std::int32_t TreeModel::value(int index) const {
+std::int32_t TreeModel::categoryNumber(int index) const {
     const TreeItemId item = itemAt(index);
-    return item == TreeItemId::None ? 0 : node(item).value;
+    return item == TreeItemId::None ? 0 : node(item).categoryNumber;
 }
 
 std::int64_t TreeModel::rowId(int index) const {
@@ -70,17 +70,18 @@ int TreeModel::image(int index) const {
     return imageOf(itemAt(index));
 }
 
-int TreeModel::add(int parentIndex, std::string label, ItemKind kind, std::int32_t value, std::int64_t rowId) {
+int TreeModel::add(int parentIndex, std::string label, ItemKind kind, std::int32_t categoryNumber,
+                   std::int64_t rowId) {
     if (parentIndex < -1 || parentIndex >= count_) return -1;
     const TreeItemId parentItem = itemAt(parentIndex);
     // The new last child follows the parent's whole subtree.
     const int index = parentItem == TreeItemId::None ? count_ : parentIndex + node(parentItem).subtreeSize;
-    addChild(parentItem, std::move(label), kind, value, rowId);
+    addChild(parentItem, std::move(label), kind, categoryNumber, rowId);
     return index;
 }
 
-TreeItemId TreeModel::addChild(TreeItemId parentItem, std::string label, ItemKind kind, std::int32_t value,
-                               std::int64_t rowId) {
+TreeItemId TreeModel::addChild(TreeItemId parentItem, std::string label, ItemKind kind,
+                               std::int32_t categoryNumber, std::int64_t rowId) {
     if (parentItem != TreeItemId::None && !isLive(parentItem)) return TreeItemId::None;
 
     // Where it lands, when the cache knows; otherwise it lands beyond the
@@ -96,14 +97,14 @@ TreeItemId TreeModel::addChild(TreeItemId parentItem, std::string label, ItemKin
     const auto item = static_cast<TreeItemId>(nodes_.size());
     added.label = std::move(label);
     added.kind = kind;
-    added.value = kind == ItemKind::Category ? value : 0;
+    added.categoryNumber = kind == ItemKind::Category ? categoryNumber : 0;
     added.rowId = rowId;
     added.parent = parentItem;
     added.index = index;
     siblingsOf(added).push_back(item);
     for (TreeItemId up = parentItem; up != TreeItemId::None; up = node(up).parent) ++node(up).subtreeSize;
     ++count_;
-    if (kind == ItemKind::Category) byValue_[added.value].push_back(item);
+    if (kind == ItemKind::Category) byCategoryNumber_[added.categoryNumber].push_back(item);
     if (index != std::numeric_limits<int>::max()) positionChanged(index);
 
     if (observer_) observer_->itemAdded(item, parentItem);
@@ -166,13 +167,13 @@ void TreeModel::setSelected(int index) {
     if (observer_) observer_->selectionChanged(item);
 }
 
-int TreeModel::findItemByValue(std::int32_t value) const {
-    return indexOf(findIdByValue(value));
+int TreeModel::findItemByCategoryNumber(std::int32_t number) const {
+    return indexOf(findIdByCategoryNumber(number));
 }
 
-TreeItemId TreeModel::findIdByValue(std::int32_t value) const {
-    const auto found = byValue_.find(value);
-    if (found == byValue_.end() || found->second.empty()) return TreeItemId::None;
+TreeItemId TreeModel::findIdByCategoryNumber(std::int32_t number) const {
+    const auto found = byCategoryNumber_.find(number);
+    if (found == byCategoryNumber_.end() || found->second.empty()) return TreeItemId::None;
     const std::vector<TreeItemId>& items = found->second;
     if (items.size() == 1) return items.front();
     // Two categories with one number: the one that comes first in the tree.
@@ -278,9 +279,9 @@ void TreeModel::forgetSubtree(TreeItemId item) {
         pending.pop_back();
         Node& n = node(gone);
         if (n.kind == ItemKind::Category) {
-            std::vector<TreeItemId>& same = byValue_[n.value];
+            std::vector<TreeItemId>& same = byCategoryNumber_[n.categoryNumber];
             same.erase(std::find(same.begin(), same.end(), gone));
-            if (same.empty()) byValue_.erase(n.value);
+            if (same.empty()) byCategoryNumber_.erase(n.categoryNumber);
         }
         if (selected_ == gone) selected_ = TreeItemId::None;
         pending.insert(pending.end(), n.children.begin(), n.children.end());

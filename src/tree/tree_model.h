@@ -55,19 +55,20 @@ public:
     void setObserver(TreeModelObserver* observer) { observer_ = observer; }
 
     // By index. An index outside 0 .. count - 1 reads as an empty label,
-    // value 0, row id 0, image -1, not a command, and changes nothing.
+    // category number 0, row id 0, image -1, not a command, and changes nothing.
     int count() const { return count_; }
     const std::string& label(int index) const;
     void setLabel(int index, std::string label);
     // A category's number (序号); 0 for a command.
-    std::int32_t value(int index) const;
+    std::int32_t categoryNumber(int index) const;
     // The ID of the library row the item shows; 0 when it has none.
     std::int64_t rowId(int index) const;
     bool isCommand(int index) const;
     int image(int index) const;
     // The new item becomes the last child of `parentIndex` (-1: top level);
     // returns its index, or -1 when the parent index is out of range.
-    int add(int parentIndex, std::string label, ItemKind kind, std::int32_t value, std::int64_t rowId = 0);
+    int add(int parentIndex, std::string label, ItemKind kind, std::int32_t categoryNumber,
+            std::int64_t rowId = 0);
     // Deletes the item with its subtree; false when the index is out of range.
     bool remove(int index);
     int parent(int index) const;  // -1 for a top-level item
@@ -79,8 +80,8 @@ public:
     // -1 or an index out of range selects nothing.
     void setSelected(int index);
 
-    // The lowest index of a category numbered `value`, or -1.
-    int findItemByValue(std::int32_t value) const;
+    // The lowest index of a category numbered `number`, or -1.
+    int findItemByCategoryNumber(std::int32_t number) const;
     // The selected category, or the category of the selected command; -1 with nothing selected.
     int currentCategoryItem() const;
     // The selected index when a command is selected, else -1.
@@ -93,9 +94,9 @@ public:
     void reserve(int items) { nodes_.reserve(static_cast<std::size_t>(items)); }
 
     // By id: the same tree without index arithmetic, for bulk loading.
-    TreeItemId addChild(TreeItemId parent, std::string label, ItemKind kind, std::int32_t value,
+    TreeItemId addChild(TreeItemId parent, std::string label, ItemKind kind, std::int32_t categoryNumber,
                         std::int64_t rowId = 0);
-    TreeItemId findIdByValue(std::int32_t value) const;
+    TreeItemId findIdByCategoryNumber(std::int32_t number) const;
     // The user selected an item in the view: recorded, not echoed back.
     void followViewSelection(TreeItemId item);
 
@@ -116,7 +117,7 @@ private:
     struct Node {
         std::string label;
         ItemKind kind = ItemKind::Category;
-        std::int32_t value = 0;
+        std::int32_t categoryNumber = 0;
         std::int64_t rowId = 0;
         TreeItemId parent = TreeItemId::None;
         std::vector<TreeItemId> children;
@@ -150,7 +151,7 @@ private:
     mutable int validPrefix_ = 0;
 
     // Categories by number; commands are not indexed.
-    std::unordered_map<std::int32_t, std::vector<TreeItemId>> byValue_;
+    std::unordered_map<std::int32_t, std::vector<TreeItemId>> byCategoryNumber_;
 };
 
 }  // namespace quorvane::tree

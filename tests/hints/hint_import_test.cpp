@@ -14,9 +14,9 @@
 #include "fakes/fake_text_codec.h"
 #include "fakes/library_rows.h"
 #include "fakes/temp_dir.h"
-#include "hints/hint_table.h"
 #include "hints/hint_words_file.h"
 #include "store/db_connection.h"
+#include "store/library.h"
 #include "store/library_file.h"
 #include "store/record_store.h"
 
@@ -31,16 +31,17 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(store::createLibrary(dir / store::kLibraryFileName, store::kLibraryPassword));
         ASSERT_TRUE(db.Open(control, dir / store::kLibraryFileName, store::kLibraryPassword));
+        ASSERT_TRUE(library.open(dir / store::kLibraryFileName, store::kLibraryPassword));
         rows.hint("GetDC", "winuser.h");
         rows.hint("it's");
     }
 
-    HintImportResult import(const std::string& bytes) { return importHintWords(bytes, db, codec); }
+    HintImportResult import(const std::string& bytes) { return importHintWords(bytes, library, codec); }
 
     // Every row of the hint table: word and description, in the order stored.
     Rows hintRows() {
         Rows cells;
-        db.ReadTable(cells, kHintTable, {"命令", "说明"}, "1=1 order by ID");
+        db.ReadTable(cells, "命令表", {"命令", "说明"}, "1=1 order by ID");
         return cells;
     }
     const Rows seeded{{"GetDC", "winuser.h"}, {"it's", ""}};
@@ -50,6 +51,7 @@ protected:
     store::DbConnection control;
     store::RecordStore db;
     fakes::LibraryRows rows{db};
+    store::Library library;
 };
 
 TEST_F(HintImport, NewWordsGoInWithTheirDescriptionsAndRepeatsAndBlankLinesAreCounted) {
@@ -144,7 +146,7 @@ TEST_F(HintImport, AFailedWriteLeavesTheLibraryAsItWas) {
 }
 
 TEST_F(HintImport, AClosedLibraryIsNotReadAsAnEmptyOne) {
-    db.Close();
+    library.close();
     const HintImportResult result = import("GetDC\n");
     EXPECT_FALSE(result.succeeded);
     EXPECT_EQ(result.message, "命令数据库无法读取，没有导入任何命令提示");
@@ -153,11 +155,11 @@ TEST_F(HintImport, AClosedLibraryIsNotReadAsAnEmptyOne) {
 TEST_F(HintImport, FromAFile) {
     const std::filesystem::path file = dir / "词.txt";
     std::ofstream(file, std::ios::binary) << "CreateWindowExW\nGetDC\n";
-    HintImportResult result = importHintWordsFile(file, db, codec);
+    HintImportResult result = importHintWordsFile(file, library, codec);
     EXPECT_TRUE(result.succeeded);
     EXPECT_EQ(result.message, "已导入 1 个命令提示，跳过 1 个（1 个重复，0 个空行）");
 
-    result = importHintWordsFile(dir / "missing.txt", db, codec);
+    result = importHintWordsFile(dir / "missing.txt", library, codec);
     EXPECT_FALSE(result.succeeded);
     EXPECT_EQ(result.message, "无法读取文件 " + (dir / "missing.txt").string() + "，没有导入任何命令提示");
 
@@ -165,7 +167,7 @@ TEST_F(HintImport, FromAFile) {
     const std::filesystem::path big = dir / "big.txt";
     std::ofstream(big, std::ios::binary) << "x";
     std::filesystem::resize_file(big, kMaxHintFileBytes + 1);
-    result = importHintWordsFile(big, db, codec);
+    result = importHintWordsFile(big, library, codec);
     EXPECT_EQ(result.message, "文件超过 16 MiB，没有导入任何命令提示");
     EXPECT_EQ(hintRows().size(), seeded.size() + 1);
 }

@@ -12,7 +12,7 @@
 #include "fakes/damaged_page.h"
 #include "fakes/file_bytes.h"
 #include "store/library_backup.h"
-#include "tree/library_document.h"
+#include "store/library_document.h"
 
 namespace quorvane::testing {
 namespace {
@@ -27,7 +27,8 @@ fs::path backupFolder(PanelWorld& w) {
 
 Names backupNames(PanelWorld& w) {
     Names names;
-    for (const fs::path& file : store::listBackups(backupFolder(w))) names.push_back(file.filename().string());
+    for (const fs::path& file : store::listBackups(backupFolder(w)))
+        names.push_back(file.filename().string());
     return names;
 }
 
@@ -76,7 +77,8 @@ TEST(StartUpBackup, AFailureStopsNothingAndIsShownOnceInTheInfoBox) {
     ASSERT_TRUE(w.start());
     EXPECT_TRUE(w.panelView.visible);
     EXPECT_TRUE(w.messages.shown.empty());
-    EXPECT_EQ(w.infoBox.text, "自动备份失败：无法建立备份文件夹 " + backupFolder(w).string() + "。命令数据库没有改动。");
+    EXPECT_EQ(w.infoBox.text,
+              "自动备份失败：无法建立备份文件夹 " + backupFolder(w).string() + "。命令数据库没有改动。");
     EXPECT_TRUE(fakes::readBytes(w.libraryPath()) == library);
 
     // A deletion that would make one goes ahead; its failed backup is not shown again.
@@ -117,7 +119,8 @@ TEST_F(BackupBeforeChanges, ADeletionOfMoreThanOneRowBacksUpFirst) {
 TEST_F(BackupBeforeChanges, AnImportBacksUpFirstButOnlyOnceTheFileIsGood) {
     fakes::TempDir files;
     const auto file = files / "in.json";
-    std::ofstream(file) << R"({"format": "quorvane-library", "version": 1, "categories": [{"name": "导入"}]})";
+    std::ofstream(file)
+        << R"({"format": "quorvane-library", "version": 1, "categories": [{"name": "导入"}]})";
     w.fileDialogs.choices.push_back(file);
     w.menu(MenuCommand::ImportLibrary);
     ASSERT_EQ(backupNames(w).size(), 2u);
@@ -143,12 +146,14 @@ TEST_F(RestoreOffer, YesPutsTheNewestBackupInPlaceAndTheStartGoesOn) {
     ASSERT_TRUE(w.start());
     ASSERT_EQ(w.messages.shown.size(), 2u);
     const auto& offer = w.messages.shown[0];
-    EXPECT_EQ(offer.text, "打开命令数据库失败\r\n\r\n是否用最新的备份 Cmlsjk-20240301-080000.mdb 恢复命令数据库？\r\n"
-                          "现在的文件不会删除，会改名保存在原处。");
+    EXPECT_EQ(offer.text,
+              "打开命令数据库失败\r\n\r\n是否用最新的备份 Cmlsjk-20240301-080000.mdb 恢复命令数据库？\r\n"
+              "现在的文件不会删除，会改名保存在原处。");
     EXPECT_EQ(offer.buttons, MessageButtons::YesNo);
     EXPECT_EQ(offer.icon, MessageIcon::Warning);
-    EXPECT_EQ(w.messages.shown[1].text,
-              "已用备份 Cmlsjk-20240301-080000.mdb 恢复命令数据库。\r\n原来的文件已改名为 Cmlsjk-damaged-1.mdb。");
+    EXPECT_EQ(
+        w.messages.shown[1].text,
+        "已用备份 Cmlsjk-20240301-080000.mdb 恢复命令数据库。\r\n原来的文件已改名为 Cmlsjk-damaged-1.mdb。");
     EXPECT_EQ(modelOutline(w), "备份里的\n");
     EXPECT_TRUE(fakes::readBytes(w.dir / "Cmlsjk-damaged-1.mdb") == damaged);
     EXPECT_TRUE(w.panelView.visible);
@@ -178,11 +183,13 @@ TEST(RestoreOfADamagedLibrary, PutsTheBackupInPlaceAndEndsTheProgram) {
 
     EXPECT_FALSE(w.start());
     ASSERT_EQ(w.messages.shown.size(), 2u);
-    EXPECT_EQ(w.messages.shown[0].text, "命令数据库已损坏\r\n" + w.libraryPath().string() +
-                                            "\r\n\r\n是否用最新的备份 Cmlsjk-20240301-080000.mdb 恢复命令数据库？\r\n"
-                                            "现在的文件不会删除，会改名保存在原处。");
-    EXPECT_EQ(w.messages.shown[1].text, "已用备份 Cmlsjk-20240301-080000.mdb 恢复命令数据库。\r\n"
-                                        "原来的文件已改名为 Cmlsjk-damaged-1.mdb。\r\n请重新启动 Quorvane。");
+    EXPECT_EQ(w.messages.shown[0].text,
+              "命令数据库已损坏\r\n" + w.libraryPath().string() +
+                  "\r\n\r\n是否用最新的备份 Cmlsjk-20240301-080000.mdb 恢复命令数据库？\r\n"
+                  "现在的文件不会删除，会改名保存在原处。");
+    EXPECT_EQ(w.messages.shown[1].text,
+              "已用备份 Cmlsjk-20240301-080000.mdb 恢复命令数据库。\r\n"
+              "原来的文件已改名为 Cmlsjk-damaged-1.mdb。\r\n请重新启动 Quorvane。");
     EXPECT_TRUE(fakes::readBytes(w.dir / "Cmlsjk-damaged-1.mdb") == damaged);
     EXPECT_EQ(categoriesIn(w.libraryPath()), Names{"容器"});
     EXPECT_FALSE(w.panelView.visible);

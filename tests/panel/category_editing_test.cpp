@@ -69,7 +69,7 @@ TEST(CategoryAdding, TheParentFollowsTheSelectionAndTheMenuItem) {
 
         EXPECT_EQ(categoryRows(w).back(), std::string("新|4|") + c.parent + "|说明");
         EXPECT_EQ(modelOutline(w), c.outline);
-        const int added = w.panel->commandTree().findItemByValue(4);
+        const int added = w.panel->commandTree().findItemByCategoryNumber(4);
         EXPECT_EQ(w.panel->commandTree().rowId(added), 4) << "the new item carries its row's ID";
         EXPECT_TRUE(w.messages.shown.empty());
     }
@@ -146,7 +146,8 @@ TEST(CategoryWindowModes, TheBuffersChooseTheModeAtEachOpening) {
     };
     std::vector<Seen> seen;
     const auto look = [&seen](fakes::FakeForm& f) {
-        seen.push_back({f.caption, f.text(ids::Name), f.text(ids::Description), f.controls[ids::Name].enabled});
+        seen.push_back(
+            {f.caption, f.text(ids::Name), f.text(ids::Description), f.controls[ids::Name].enabled});
     };
 
     w.forms.users.push_back(look);
@@ -202,7 +203,7 @@ TEST(CategoryDescription, OnlyTheSelectedCategoryOfANameChanges) {
     w.rows.category("同名", "1", "0", "第一");
     w.rows.category("同名", "2", "0", "第二");
     ASSERT_TRUE(w.start());
-    w.panel->commandTree().setSelected(w.panel->commandTree().findItemByValue(2));
+    w.panel->commandTree().setSelected(w.panel->commandTree().findItemByCategoryNumber(2));
     w.forms.users.push_back(describe("改过"));
     w.menu(MenuCommand::EditCategoryDescription);
     EXPECT_EQ(categoryRows(w), (Rows{"同名|1|0|第一", "同名|2|0|改过"}));
@@ -351,8 +352,9 @@ TEST_F(CategoryDeletion, GoesFromTheLastItemOfTheSubtreeUpAndSparesSameNamedComm
 // A row that cannot be deleted keeps its item and the categories above it,
 // so nothing is left in the library that the tree no longer reaches.
 TEST_F(CategoryDeletion, ARowThatCannotBeDeletedKeepsThePathToItAndIsReported) {
-    ASSERT_TRUE(w.control.execute("create trigger 留下 before delete on 命令库 when old.命令名 = 'c1' "
-                                  "begin select raise(abort, 'kept'); end"));
+    ASSERT_TRUE(
+        w.control.execute("create trigger 留下 before delete on 命令库 when old.命令名 = 'c1' "
+                          "begin select raise(abort, 'kept'); end"));
     w.menu(MenuCommand::DeleteItem);
     EXPECT_EQ(w.tree.removed, (Rows{"a1", "b1"}));
     EXPECT_EQ(modelOutline(w), "A\n  B\n    C\n      c1\nD\n  b1 //同名\n");

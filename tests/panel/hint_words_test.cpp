@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "hints/hint_entry_window.h"
-#include "hints/hint_table.h"
 #include "panel_world.h"
 
 namespace quorvane::testing {
@@ -20,7 +19,7 @@ using Rows = std::vector<std::vector<std::string>>;
 
 Rows hintRows(PanelWorld& w) {
     Rows cells;
-    w.db.ReadTable(cells, hints::kHintTable, {"命令", "说明"}, "1=1 order by ID");
+    w.db.ReadTable(cells, "命令表", {"命令", "说明"}, "1=1 order by ID");
     return cells;
 }
 
@@ -44,10 +43,18 @@ TEST(HintEntryWindow, OkWithWhatTheUserTyped) {
         {"a new word with its description", "GetDC", "取设备场景", false, nullptr, {{"GetDC", "取设备场景"}}},
         {"a word without description", "GetDC", "", false, nullptr, {{"GetDC", ""}}},
         {"the same word in another case", "ABC", "", false, hints::kHintExistsText, {}},
-        {"apostrophes in word and description", "it's", "operator' or 'x'='x", false, nullptr,
+        {"apostrophes in word and description",
+         "it's",
+         "operator' or 'x'='x",
+         false,
+         nullptr,
          {{"it's", "operator' or 'x'='x"}}},
         {"a statement in the word stays text", "x' or '1'='1", "", false, nullptr, {{"x' or '1'='1", ""}}},
-        {"the box takes 100 characters of a longer word", repeated("字", 120), "", false, nullptr,
+        {"the box takes 100 characters of a longer word",
+         repeated("字", 120),
+         "",
+         false,
+         nullptr,
          {{repeated("字", 100), ""}}},
         {"a closed library", "GetDC", "", true, hints::kHintAddFailedText, {}},
     };
@@ -56,7 +63,7 @@ TEST(HintEntryWindow, OkWithWhatTheUserTyped) {
         PanelWorld w;
         w.rows.hint("abc");
         ASSERT_TRUE(w.start());
-        if (c.libraryClosed) w.panel->lifecycle().commandDb().Close();
+        if (c.libraryClosed) w.panel->lifecycle().library().close();
         w.forms.users.push_back([&](fakes::FakeForm& form) {
             form.type(ids::WordBox, c.word);
             form.type(ids::DescriptionBox, c.description);
@@ -120,7 +127,8 @@ TEST(HintEntryWindow, TheDesignedWindow) {
             EXPECT_EQ(control.maxLength, 100);
         }
     }
-    EXPECT_EQ(texts, (std::vector<std::string>{"命令名称：", "", "命令说明：", "", "命令说明框可以不填", "确定", "取消"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"命令名称：", "", "命令说明：", "", "命令说明框可以不填",
+                                               "确定", "取消"}));
     EXPECT_EQ(layout.controls.back().id, kCloseFormId) << "取消 closes without storing";
 }
 

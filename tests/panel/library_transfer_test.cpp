@@ -11,7 +11,7 @@
 #include "editing_helpers.h"
 #include "fakes/file_bytes.h"
 #include "store/library_backup.h"
-#include "tree/library_document.h"
+#include "store/library_document.h"
 
 namespace quorvane::testing {
 namespace {
@@ -55,7 +55,8 @@ TEST_F(LibraryTransfer, ExportAsksWhereAndSaysWhatItWrote) {
 
 TEST_F(LibraryTransfer, ImportedItemsJoinTheTreeAtOnce) {
     const auto file = files / "in.json";
-    fakes::writeBytes(file, libraryFile(R"([{"name": "容器", "commands": [{"name": "SIZE"}, {"name": "empty"}],
+    fakes::writeBytes(file,
+                      libraryFile(R"([{"name": "容器", "commands": [{"name": "SIZE"}, {"name": "empty"}],
                                     "subcategories": [{"name": "序列", "commands": [{"name": "push_back"}]}]},
                                    {"name": "算法"}])"));
     w.fileDialogs.choices.push_back(file);
@@ -78,10 +79,12 @@ TEST_F(LibraryTransfer, ImportedItemsJoinTheTreeAtOnce) {
 // wrong and where.
 TEST_F(LibraryTransfer, ABadFileChangesNothingAndNamesItsFirstProblem) {
     std::string deep = R"({"name": "n"})";
-    for (int i = 0; i < tree::kCategoryDepthLimit; ++i) deep = R"({"name": "n", "subcategories": [)" + deep + "]}";
+    for (int i = 0; i < store::kCategoryDepthLimit; ++i)
+        deep = R"({"name": "n", "subcategories": [)" + deep + "]}";
     std::string deepWhere = "categories[0]";
-    for (int i = 0; i < tree::kCategoryDepthLimit; ++i) deepWhere += ".subcategories[0]";
-    const std::string commands5 = R"([{"name": "a"}, {"name": "b"}, {"name": "c"}, {"name": "d"}, {"name": "e"}, )";
+    for (int i = 0; i < store::kCategoryDepthLimit; ++i) deepWhere += ".subcategories[0]";
+    const std::string commands5 =
+        R"([{"name": "a"}, {"name": "b"}, {"name": "c"}, {"name": "d"}, {"name": "e"}, )";
     const struct {
         const char* what;
         std::string text;
@@ -90,25 +93,30 @@ TEST_F(LibraryTransfer, ABadFileChangesNothingAndNamesItsFirstProblem) {
         {"empty", "", "不是有效的 JSON（第 1 行第 1 列）"},
         {"not JSON", "{\"format\": \n  quorvane}", "不是有效的 JSON（第 2 行第 3 列）"},
         {"cut short", libraryFile("[{\"name\": \"a\""), "不是有效的 JSON（第 1 行第 74 列）"},
-        {"not UTF-8", libraryFile("[{\"name\": \"\xC3\xFC\xC1\xEE\"}]"), "不是有效的 JSON（第 1 行第 72 列）"},
+        {"not UTF-8", libraryFile("[{\"name\": \"\xC3\xFC\xC1\xEE\"}]"),
+         "不是有效的 JSON（第 1 行第 72 列）"},
         {"a NUL after the text", libraryFile("[]") + std::string(1, '\0') + "garbage",
          "不是有效的 JSON（第 1 行第 63 列）"},
         {"an array", "[]", "文件的顶层不是 JSON 对象，不是命令库文件"},
-        {"another format", R"({"format": "x", "version": 1})", "format：应为 \"quorvane-library\"，不是命令库文件"},
+        {"another format", R"({"format": "x", "version": 1})",
+         "format：应为 \"quorvane-library\"，不是命令库文件"},
         {"no version", R"({"format": "quorvane-library"})", "version：缺少格式版本"},
         {"version 2", R"({"format": "quorvane-library", "version": 2})",
          "version：不支持的格式版本 2（本程序读取版本 1）"},
         {"version as text", R"({"format": "quorvane-library", "version": "1"})",
          "version：不支持的格式版本 \"1\"（本程序读取版本 1）"},
-        {"unknown key", R"({"format": "quorvane-library", "version": 1, "categorys": []})", "categorys：未知的键"},
+        {"unknown key", R"({"format": "quorvane-library", "version": 1, "categorys": []})",
+         "categorys：未知的键"},
         {"categories not a list", libraryFile("{}"), "categories：应为数组"},
         {"a category not an object", libraryFile("[[]]"), "categories[0]：应为 JSON 对象"},
         {"no name", libraryFile("[{\"description\": \"d\"}]"), "categories[0].name：缺少"},
         {"a number for a name", libraryFile("[{\"name\": 5}]"), "categories[0].name：应为文本"},
-        {"misspelt key", libraryFile("[{\"name\": \"a\", \"comands\": []}]"), "categories[0].comands：未知的键"},
+        {"misspelt key", libraryFile("[{\"name\": \"a\", \"comands\": []}]"),
+         "categories[0].comands：未知的键"},
         {"NUL in a name", libraryFile("[{\"name\": \"a\\u0000b\"}]"), "categories[0].name：含有 NUL 字符"},
         {"category name over 50",
-         libraryFile("[{\"name\": \"a\", \"subcategories\": [{\"name\": \"" + std::string(51, 'x') + "\"}]}]"),
+         libraryFile("[{\"name\": \"a\", \"subcategories\": [{\"name\": \"" + std::string(51, 'x') +
+                     "\"}]}]"),
          "categories[0].subcategories[0].name：长度为 51 个字符，超过上限 50"},
         {"category description over 255 once escaped",
          libraryFile("[{\"name\": \"a\", \"description\": \"" + std::string(128, '\'') + "\"}]"),
@@ -120,9 +128,11 @@ TEST_F(LibraryTransfer, ABadFileChangesNothingAndNamesItsFirstProblem) {
         {"a command not an object", libraryFile("[{\"name\": \"a\", \"commands\": [\"x\"]}]"),
          "categories[0].commands[0]：应为 JSON 对象"},
         {"hint description over 255",
-         libraryFile("[]", ", \"hints\": [{\"word\": \"w\", \"description\": \"" + std::string(256, 'x') + "\"}]"),
+         libraryFile("[]",
+                     ", \"hints\": [{\"word\": \"w\", \"description\": \"" + std::string(256, 'x') + "\"}]"),
          "hints[0].description：长度为 256 个字符，超过上限 255"},
-        {"hint without a word", libraryFile("[]", ", \"hints\": [{\"description\": \"d\"}]"), "hints[0].word：缺少"},
+        {"hint without a word", libraryFile("[]", ", \"hints\": [{\"description\": \"d\"}]"),
+         "hints[0].word：缺少"},
         {"too deep", libraryFile("[" + deep + "]"), deepWhere + "：分类嵌套超过 100 层"},
     };
     const auto backups = w.libraryPath().parent_path() / store::kBackupFolderName;
@@ -148,18 +158,19 @@ TEST_F(LibraryTransfer, ABadFileChangesNothingAndNamesItsFirstProblem) {
 TEST_F(LibraryTransfer, AFileOverTheLimitIsRefusedUnread) {
     const auto file = files / "big.json";
     fakes::writeBytes(file, libraryFile("[]"));
-    std::filesystem::resize_file(file, tree::kLibraryFileLimit + 1);
+    std::filesystem::resize_file(file, store::kLibraryFileLimit + 1);
     w.fileDialogs.choices.push_back(file);
     w.menu(MenuCommand::ImportLibrary);
     ASSERT_EQ(w.messages.shown.size(), 1u);
     EXPECT_EQ(w.messages.shown[0].text, "导入失败：文件有 67108865 字节，超过上限 67108864 字节");
 
     // At the limit it is read; blanks are JSON's own padding.
-    fakes::writeBytes(file, libraryFile("[{\"name\": \"大\"}]") + std::string(tree::kLibraryFileLimit, ' '));
-    std::filesystem::resize_file(file, tree::kLibraryFileLimit);
+    fakes::writeBytes(file, libraryFile("[{\"name\": \"大\"}]") + std::string(store::kLibraryFileLimit, ' '));
+    std::filesystem::resize_file(file, store::kLibraryFileLimit);
     w.fileDialogs.choices.push_back(file);
     w.menu(MenuCommand::ImportLibrary);
-    EXPECT_EQ(w.messages.shown.at(1).text.rfind("已导入：分类添加 1 个", 0), 0u) << w.messages.shown.at(1).text;
+    EXPECT_EQ(w.messages.shown.at(1).text.rfind("已导入：分类添加 1 个", 0), 0u)
+        << w.messages.shown.at(1).text;
 }
 
 }  // namespace

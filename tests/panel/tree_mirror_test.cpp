@@ -42,14 +42,14 @@ TEST_F(TreeMirrorTest, ChildrenGoInOnlyWhenTheirParentFirstOpens) {
 
 TEST_F(TreeMirrorTest, ModelChangesReachTheControlItemByItem) {
     // Under a parent not yet filled: only its button changes.
-    model().add(model().findItemByValue(2), "新命令", tree::ItemKind::Command, 0);
+    model().add(model().findItemByCategoryNumber(2), "新命令", tree::ItemKind::Command, 0);
     EXPECT_EQ(w.tree.outline(), "+ 容器\n+ 算法\n");
     // Under an open parent: the item appears at its end.
     w.tree.toggle(w.item("容器"));
     model().add(0, "empty", tree::ItemKind::Command, 0);
     EXPECT_EQ(w.tree.outline(), "- 容器\n  + 序列\n    size\n    empty\n+ 算法\n");
-    model().setLabel(model().findItemByValue(3), "序列容器");
-    model().remove(model().findItemByValue(3));
+    model().setLabel(model().findItemByCategoryNumber(3), "序列容器");
+    model().remove(model().findItemByCategoryNumber(3));
     EXPECT_EQ(w.tree.outline(), "- 容器\n    size\n    empty\n+ 算法\n");
     // Selecting by program reaches into closed parents.
     model().setSelected(model().count() - 1);
@@ -96,7 +96,7 @@ TEST_F(TreeMirrorTest, AnEditEndsOnceAndTheLabelIsTheOneTheModelKept) {
     EXPECT_EQ(w.tree.items.at(w.item("排序算法")).label, "排序算法");
     // A second report of the same end, with the box's text, changes nothing.
     w.tree.reportEndAgain(w.item("排序算法"), "别的");
-    EXPECT_EQ(model().label(model().findItemByValue(2)), "排序算法");
+    EXPECT_EQ(model().label(model().findItemByCategoryNumber(2)), "排序算法");
     EXPECT_NE(w.tree.find("排序算法"), 0u);
 
     // Too long for the column: the store refuses it and the old label stays on screen.

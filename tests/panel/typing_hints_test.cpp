@@ -946,7 +946,7 @@ TEST(TypingHints, ALibraryThatCannotBeReadShowsNoHintsAndReportsNothing) {
     ASSERT_TRUE(settings::IniFile(w.settingsPath(), w.codec).write("xitong", "mlts", "真"));
     ASSERT_TRUE(w.start());
     // Before the first tick could read the words.
-    w.panel->lifecycle().commandDb().Close();
+    w.panel->lifecycle().library().close();
     w.clickInto(w.classicEditor);
     w.keys("\nge");
     EXPECT_TRUE(w.hidden());

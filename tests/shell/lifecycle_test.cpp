@@ -46,7 +46,7 @@ protected:
         life = std::make_unique<Lifecycle>(runDirectory, codec, panel, messages);
         LifecycleSeams& seams = life->seams;
         seams.loadCommandTree = [this] {
-            log.push_back(life->commandDb().opened() ? "loadCommandTree" : "loadCommandTree without library");
+            log.push_back(life->library().isOpen() ? "loadCommandTree" : "loadCommandTree without library");
             panelWhenTreeLoaded = panel.rect;
         };
         seams.createHintPopup = [this] { log.push_back("createHintPopup"); };
@@ -56,7 +56,7 @@ protected:
             log.push_back(std::string("expandPanel(") + (keepTimerStopped ? "true" : "false") + ")");
         };
         seams.selectedCategoryNumber = [this] {
-            log.push_back(life->commandDb().opened() ? "selectedCategory while open" : "selectedCategory");
+            log.push_back(life->library().isOpen() ? "selectedCategory while open" : "selectedCategory");
             return selectedCategory;
         };
         seams.removeKeyboardWatcher = [this] { log.push_back("removeKeyboardWatcher"); };
@@ -137,7 +137,8 @@ TEST_F(LifecycleTest, AnExistingLibraryIsOpenedNotReplaced) {
     ASSERT_TRUE(lifecycle.startUp());
 
     std::vector<std::string> words;
-    lifecycle.commandDb().ReadColumn(words, "命令表", "命令", "");
+    ASSERT_TRUE(lifecycle.library().readHintWords(
+        [&words](std::string_view word, std::string_view) { words.emplace_back(word); }));
     EXPECT_EQ(words, (std::vector<std::string>{"printf"}));
 }
 
@@ -369,7 +370,7 @@ TEST_F(LifecycleTest, ShutDownClosesTheLibraryThenSavesTheCategoryAndPosition) {
     lifecycle.shutDown();
 
     EXPECT_EQ(log, (Log{"selectedCategory", "removeKeyboardWatcher", "destroyHintPopup"}));
-    EXPECT_FALSE(lifecycle.commandDb().opened());
+    EXPECT_FALSE(lifecycle.library().isOpen());
     EXPECT_EQ(setting("xitong", "kuozhanxiang"), "12");
     // The position is the last thing written.
     EXPECT_EQ(leftWhenPopupDestroyed, "<absent>");

@@ -1,5 +1,5 @@
 // Export and import of the whole library through a library file.
-#include "tree/library_exchange.h"
+#include "store/library_exchange.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,8 @@
 
 namespace quorvane::tree::testing {
 namespace {
+
+using namespace store;
 
 using Rows = std::vector<std::string>;
 
@@ -74,13 +76,13 @@ TEST_F(LibraryExchangeTest, AnExportImportedIntoAnEmptyLibraryGivesTheSameLibrar
     ASSERT_TRUE(from.db.Insert("命令表", "命令,说明", "'printf',''"));
 
     const auto file = files / "库.json";
-    const ExportResult exported = exportLibrary(from.db, file);
+    const ExportResult exported = exportLibrary(from.library, file);
     ASSERT_TRUE(exported.exported) << exported.problem;
     EXPECT_EQ(exported.counts.categories, 4);
     EXPECT_EQ(exported.counts.commands, 4);
     EXPECT_EQ(exported.counts.hints, 2);
 
-    const ImportResult imported = importLibrary(to.db, read(file));
+    const ImportResult imported = importLibrary(to.library, read(file));
     ASSERT_TRUE(imported.imported) << imported.problem;
     // Rows go in parent by parent; the order among siblings is checked by the second export below.
     Rows importedRows = contents(to);
@@ -100,7 +102,7 @@ TEST_F(LibraryExchangeTest, AnExportImportedIntoAnEmptyLibraryGivesTheSameLibrar
 
     // The second library exports to the same file, byte for byte.
     const auto again = files / "again.json";
-    ASSERT_TRUE(exportLibrary(to.db, again).exported);
+    ASSERT_TRUE(exportLibrary(to.library, again).exported);
     EXPECT_EQ(fakes::readBytes(again), json);
 }
 
@@ -112,7 +114,7 @@ TEST_F(LibraryExchangeTest, ExportFollowsTheTreeAndCountsWhatItCannotPlace) {
     from.rows.command("lost", "", "42");
     from.rows.command("kept", "", "3");
     const auto file = files / "x.json";
-    const ExportResult exported = exportLibrary(from.db, file);
+    const ExportResult exported = exportLibrary(from.library, file);
     ASSERT_TRUE(exported.exported);
     EXPECT_EQ(exported.counts.commandsWithoutCategory, 1);
     EXPECT_EQ(exportSummary(exported.counts, "x.json"),
@@ -124,10 +126,27 @@ TEST_F(LibraryExchangeTest, ExportFollowsTheTreeAndCountsWhatItCannotPlace) {
     EXPECT_EQ(document.categories[1].commands.at(0).name, "kept");
 }
 
+// The tree shows a command under every category of its number; the file
+// holds it once, under the first of them, and it is not counted as lost.
+TEST_F(LibraryExchangeTest, ACommandOfANumberTwoCategoriesHoldIsExportedOnce) {
+    from.rows.category("A", "2", "0");
+    from.rows.category("B", "2", "0");
+    from.rows.command("x", "", "2");
+    const ExportResult exported = exportLibrary(from.library, files / "x.json");
+    ASSERT_TRUE(exported.exported) << exported.problem;
+    EXPECT_EQ(exported.counts.commands, 1);
+    EXPECT_EQ(exported.counts.commandsWithoutCategory, 0);
+    const LibraryDocument document = read(files / "x.json");
+    ASSERT_EQ(document.categories.size(), 2u);
+    ASSERT_EQ(document.categories[0].commands.size(), 1u);
+    EXPECT_EQ(document.categories[0].commands[0].name, "x");
+    EXPECT_TRUE(document.categories[1].commands.empty());
+}
+
 TEST_F(LibraryExchangeTest, AnExportThatCannotBeWrittenSaysSoAndLeavesNoFile) {
     from.rows.category("top", "1", "0");
     const auto file = files / "missing folder" / "x.json";
-    const ExportResult exported = exportLibrary(from.db, file);
+    const ExportResult exported = exportLibrary(from.library, file);
     EXPECT_FALSE(exported.exported);
     EXPECT_NE(exported.problem.find("无法写入文件"), std::string::npos) << exported.problem;
     EXPECT_FALSE(std::filesystem::exists(file.parent_path()));
@@ -140,7 +159,7 @@ TEST_F(LibraryExchangeTest, TextThatIsNotUtf8IsNamedNotExported) {
     from.rows.command("ok", "", "1");
     from.rows.command("gbk", "\xC3\xFC\xC1\xEE", "1");
     const auto file = files / "x.json";
-    const ExportResult exported = exportLibrary(from.db, file);
+    const ExportResult exported = exportLibrary(from.library, file);
     EXPECT_FALSE(exported.exported);
     EXPECT_EQ(exported.problem, "categories[0].commands[1].chineseName：不是 UTF-8 文本");
     EXPECT_FALSE(std::filesystem::exists(file));
@@ -165,7 +184,7 @@ TEST_F(LibraryExchangeTest, ImportMergesByPathAndSkipsWhatTheLibraryHas) {
           {"name": "新"}],
         "hints": [{"word": "printf"}, {"word": "scanf", "description": "读"}, {"word": "SCANF"}]})");
 
-    const ImportResult imported = importLibrary(to.db, read(file));
+    const ImportResult imported = importLibrary(to.library, read(file));
     ASSERT_TRUE(imported.imported) << imported.problem;
     const ImportCounts& c = imported.counts;
     EXPECT_EQ(c.categoriesAdded, 3);    // 关联, 有序, 新
@@ -174,11 +193,12 @@ TEST_F(LibraryExchangeTest, ImportMergesByPathAndSkipsWhatTheLibraryHas) {
     EXPECT_EQ(c.commandsSkipped, 1);    // push_back, as Push_Back
     EXPECT_EQ(c.hintsAdded, 1);
     EXPECT_EQ(c.hintsSkipped, 2);
-    EXPECT_EQ(importSummary(c), "已导入：分类添加 3 个、跳过 3 个；命令添加 3 个、跳过 1 个；提示词添加 1 个、跳过 2 个");
+    EXPECT_EQ(importSummary(c),
+              "已导入：分类添加 3 个、跳过 3 个；命令添加 3 个、跳过 1 个；提示词添加 1 个、跳过 2 个");
     EXPECT_EQ(contents(to), (Rows{"分类 容器/ kept", "分类 容器/序列/ ", "分类 序列/ ", "分类 容器/关联/ ",
                                   "分类 容器/关联/有序/ ", "分类 新/ ", "命令 容器/序列/Push_Back  ",
-                                  "命令 容器/序列/insert 插入 ", "命令 容器/关联/有序/find  ", "命令 容器/size  ",
-                                  "提示 Printf ", "提示 scanf 读"}));
+                                  "命令 容器/序列/insert 插入 ", "命令 容器/关联/有序/find  ",
+                                  "命令 容器/size  ", "提示 Printf ", "提示 scanf 读"}));
     // New numbers follow the largest the library had.
     EXPECT_EQ(to.column("分类表", "序号"), (Rows{"1", "7", "8", "9", "10", "11"}));
     ASSERT_EQ(imported.categories.size(), 3u);
@@ -191,13 +211,14 @@ TEST_F(LibraryExchangeTest, ImportMergesByPathAndSkipsWhatTheLibraryHas) {
 // A write the engine refuses half way leaves the library as it was.
 TEST_F(LibraryExchangeTest, AFailedWriteTakesBackEverythingImportedBefore) {
     to.rows.category("容器", "1", "0");
-    ASSERT_TRUE(to.control.execute("create trigger 拒绝 before insert on 命令库 when new.命令名 = 'bad' "
-                                   "begin select raise(abort, 'refused'); end"));
+    ASSERT_TRUE(
+        to.control.execute("create trigger 拒绝 before insert on 命令库 when new.命令名 = 'bad' "
+                           "begin select raise(abort, 'refused'); end"));
     const Rows before = contents(to);
     const auto file = files / "in.json";
     fakes::writeBytes(file, R"({"format": "quorvane-library", "version": 1, "categories": [
         {"name": "新", "commands": [{"name": "good"}, {"name": "bad"}]}], "hints": [{"word": "w"}]})");
-    const ImportResult imported = importLibrary(to.db, read(file));
+    const ImportResult imported = importLibrary(to.library, read(file));
     EXPECT_FALSE(imported.imported);
     EXPECT_NE(imported.problem.find("写入命令数据库失败"), std::string::npos) << imported.problem;
     EXPECT_TRUE(imported.categories.empty() && imported.commands.empty());

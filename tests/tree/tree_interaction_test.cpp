@@ -63,7 +63,7 @@ protected:
     settings::Options options;
     fakes::FakeTextDeliverer deliverer;
     std::vector<Delivery>& delivered = deliverer.deliveries;
-    TreeInteraction interaction{model, db, timer, descriptions, messages, options, deliverer};
+    TreeInteraction interaction{model, library, timer, descriptions, messages, options, deliverer};
 };
 
 TEST_F(TreeInteractionTest, AClickShowsTheDescriptionOnTheClickTimersTick) {
@@ -137,7 +137,8 @@ TEST_F(TreeInteractionTest, ADoubleClickSwallowsOnlyTheTickOfItsOwnFirstClick) {
 
     click(4);
     settle();
-    EXPECT_THAT(descriptions.infoText, Optional(std::string("Shows it"))) << "the next click shows its description";
+    EXPECT_THAT(descriptions.infoText, Optional(std::string("Shows it")))
+        << "the next click shows its description";
 }
 
 // The usual timing: the first click's tick has long come when the second
@@ -317,14 +318,18 @@ protected:
     fakes::FakeMessages messages;
     settings::Options options;
     fakes::FakeTextDeliverer deliverer;
-    TreeInteraction interaction{model, db, timer, descriptions, messages, options, deliverer};
+    TreeInteraction interaction{model, library, timer, descriptions, messages, options, deliverer};
 };
 
 TEST_F(SameNamedRowsTest, DescriptionsAndSnippetsAreTheItemsOwn) {
     const struct {
         int index;
         const char* shown;
-    } cases[] = {{0, "Win's own"}, {3, "WIN's own"}, {4, "shares the number 2"}, {1, "lower snippet"}, {2, "UPPER snippet"}};
+    } cases[] = {{0, "Win's own"},
+                 {3, "WIN's own"},
+                 {4, "shares the number 2"},
+                 {1, "lower snippet"},
+                 {2, "UPPER snippet"}};
     for (const auto& c : cases) {
         click(c.index);
         EXPECT_THAT(descriptions.infoText, Optional(std::string(c.shown))) << c.index;
@@ -339,7 +344,8 @@ TEST_F(SameNamedRowsTest, ARenameChangesOnlyItsOwnRow) {
     ASSERT_TRUE(interaction.labelEditBegins(3));
     interaction.labelEditEnds(3, "窗口");
     EXPECT_EQ(model.label(3), "窗口");
-    EXPECT_THAT(column("分类表", "分类名"), ElementsAre("Win", "窗口", "二号")) << "not 二号, which shares 序号 2";
+    EXPECT_THAT(column("分类表", "分类名"), ElementsAre("Win", "窗口", "二号"))
+        << "not 二号, which shares 序号 2";
 }
 
 TEST_F(SameNamedRowsTest, ARenameOfARowThatIsGoneFailsAndTheLabelGoesBack) {

@@ -13,6 +13,7 @@
 #include "settings/settings_file.h"
 #include "settings/settings_keys.h"
 #include "store/db_connection.h"
+#include "store/library.h"
 #include "store/library_file.h"
 #include "store/record_store.h"
 #include "store/sql_text.h"
@@ -36,12 +37,13 @@ public:
         const auto path = dir / store::kLibraryFileName;
         EXPECT_TRUE(store::createLibrary(path, store::kLibraryPassword));
         EXPECT_TRUE(db.Open(control, path, store::kLibraryPassword));
+        EXPECT_TRUE(library.open(path, store::kLibraryPassword));
     }
 
     void saveExpandedCategory(const std::string& number) {
         ASSERT_TRUE(settings.writeOption(settings::kExpandedCategoryKey, number));
     }
-    void load() { loadCommandTree(model, db, settings); }
+    void load() { loadCommandTree(model, library, settings); }
 
     std::vector<std::string> column(const char* table, const char* field, const std::string& condition = "") {
         std::vector<std::string> values;
@@ -55,6 +57,8 @@ public:
     settings::SettingsFile settings{ini};
     store::DbConnection control;
     store::RecordStore db;
+    // The program's own connection; `db` writes the rows a case starts from.
+    store::Library library;
     TreeModel model;
     fakes::LibraryRows rows{db};
 };

@@ -94,9 +94,9 @@ TEST_F(TreeLoading, HangsCommandsAfterSubcategoriesWithTheirChineseNames) {
                                             "  fclose //关闭文件", "字符串", "  strlen"));
     const int fopen = 3;
     EXPECT_EQ(model.image(fopen), kCommandImage);
-    EXPECT_EQ(model.value(fopen), 0);
-    EXPECT_EQ(model.value(0), 1);
-    EXPECT_EQ(model.value(1), 3);
+    EXPECT_EQ(model.categoryNumber(fopen), 0);
+    EXPECT_EQ(model.categoryNumber(0), 1);
+    EXPECT_EQ(model.categoryNumber(1), 3);
     EXPECT_EQ(model.selected(), -1);
 }
 
@@ -141,7 +141,7 @@ TEST_F(TreeLoading, ReopensTheSavedCategoryWithOnlyItsAncestors) {
     for (const auto& c : cases) {
         TreeModel fresh;
         ASSERT_TRUE(settings.writeOption(settings::kExpandedCategoryKey, c.saved));
-        loadCommandTree(fresh, db, settings);
+        loadCommandTree(fresh, library, settings);
         std::set<std::string> expanded;
         for (int i = 0; i < fresh.count(); ++i)
             if (fresh.isExpanded(i)) expanded.insert(fresh.label(i));

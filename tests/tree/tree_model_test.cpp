@@ -33,9 +33,9 @@ protected:
         a = model.add(-1, "A", ItemKind::Category, 1);
         b = model.add(-1, "B", ItemKind::Category, 2);
         a1 = model.add(a, "A1", ItemKind::Category, 3);
-        model.add(model.findItemByValue(2), "cmdB //乙", ItemKind::Command, 0);
+        model.add(model.findItemByCategoryNumber(2), "cmdB //乙", ItemKind::Command, 0);
         model.add(a, "cmdA", ItemKind::Command, 0);
-        model.add(model.findItemByValue(3), "cmdA1", ItemKind::Command, 0);
+        model.add(model.findItemByCategoryNumber(3), "cmdA1", ItemKind::Command, 0);
     }
     TreeModel model;
     int a = -1, b = -1, a1 = -1;
@@ -60,7 +60,7 @@ TEST_F(SmallTree, IndicesFollowPreOrder) {
     for (const auto& e : expected) {
         EXPECT_EQ(model.parent(e.index), e.parent) << e.index;
         EXPECT_EQ(model.depth(e.index), e.depth) << e.index;
-        EXPECT_EQ(model.value(e.index), e.value) << e.index;
+        EXPECT_EQ(model.categoryNumber(e.index), e.value) << e.index;
         EXPECT_EQ(model.image(e.index), e.image) << e.index;
     }
 }
@@ -68,7 +68,7 @@ TEST_F(SmallTree, IndicesFollowPreOrder) {
 TEST_F(SmallTree, AddReturnsTheIndexAfterTheParentsSubtreeAndShiftsLaterItems) {
     EXPECT_EQ(model.add(0, "A2", ItemKind::Category, 4), 4) << "after A's whole subtree";
     EXPECT_EQ(model.label(5), "B");
-    EXPECT_EQ(model.findItemByValue(2), 5);
+    EXPECT_EQ(model.findItemByCategoryNumber(2), 5);
     EXPECT_EQ(model.add(1, "cmdA1b", ItemKind::Command, 0), 3);
     EXPECT_EQ(model.add(-1, "C", ItemKind::Category, 5), 8);
     EXPECT_THAT(labels(model),
@@ -79,8 +79,8 @@ TEST_F(SmallTree, AddReturnsTheIndexAfterTheParentsSubtreeAndShiftsLaterItems) {
 TEST_F(SmallTree, RemoveTakesTheSubtreeAndShiftsLaterItemsDown) {
     ASSERT_TRUE(model.remove(1));
     EXPECT_THAT(labels(model), ElementsAre("A", "cmdA", "B", "cmdB //乙"));
-    EXPECT_EQ(model.findItemByValue(3), -1) << "A1 is gone";
-    EXPECT_EQ(model.findItemByValue(2), 2);
+    EXPECT_EQ(model.findItemByCategoryNumber(3), -1) << "A1 is gone";
+    EXPECT_EQ(model.findItemByCategoryNumber(2), 2);
     EXPECT_EQ(model.parent(3), 2);
     EXPECT_EQ(model.add(0, "A3", ItemKind::Category, 3), 2) << "its number can be used again";
 }
@@ -96,7 +96,7 @@ TEST_F(SmallTree, SelectionFollowsItsItemAndIsDroppedWithIt) {
 TEST_F(SmallTree, OutOfRangeIndicesReadAsNothingAndChangeNothing) {
     for (const int bad : {-2, -1, 6, 100}) {
         EXPECT_EQ(model.label(bad), "") << bad;
-        EXPECT_EQ(model.value(bad), 0) << bad;
+        EXPECT_EQ(model.categoryNumber(bad), 0) << bad;
         EXPECT_EQ(model.image(bad), -1) << bad;
         EXPECT_EQ(model.parent(bad), -1) << bad;
         EXPECT_EQ(model.depth(bad), 0) << bad;
@@ -111,14 +111,14 @@ TEST_F(SmallTree, OutOfRangeIndicesReadAsNothingAndChangeNothing) {
 }
 
 TEST_F(SmallTree, FindItemByValueGivesTheLowestCategory) {
-    EXPECT_EQ(model.findItemByValue(3), 1);
-    EXPECT_EQ(model.findItemByValue(0), -1) << "commands are not categories numbered 0";
-    EXPECT_EQ(model.findItemByValue(42), -1);
+    EXPECT_EQ(model.findItemByCategoryNumber(3), 1);
+    EXPECT_EQ(model.findItemByCategoryNumber(0), -1) << "commands are not categories numbered 0";
+    EXPECT_EQ(model.findItemByCategoryNumber(42), -1);
     // A second item numbered 2, added after B but standing before it.
     EXPECT_EQ(model.add(1, "dup", ItemKind::Category, 2), 3);
-    EXPECT_EQ(model.findItemByValue(2), 3);
+    EXPECT_EQ(model.findItemByCategoryNumber(2), 3);
     model.remove(3);
-    EXPECT_EQ(model.findItemByValue(2), 4);
+    EXPECT_EQ(model.findItemByCategoryNumber(2), 4);
 }
 
 TEST_F(SmallTree, CurrentItemsFollowTheSelection) {
@@ -326,7 +326,8 @@ TEST(TreeModelCache, AgreesWithAPlainTreeThroughMixedChanges) {
             const auto first =
                 std::find_if(order.begin(), order.end(), [&](auto* item) { return item->value == value; });
             const int expected = first == order.end() ? -1 : static_cast<int>(first - order.begin());
-            ASSERT_EQ(model.findItemByValue(value), expected) << "step " << step << " value " << value;
+            ASSERT_EQ(model.findItemByCategoryNumber(value), expected)
+                << "step " << step << " value " << value;
         }
     }
 }

@@ -1,16 +1,16 @@
 #pragma once
 // Export of the whole library to a library file, and import of such a file
 // merged into the library in one transaction. Used by the panel's menu and
-// by the command line alike.
+// by the command line alike; the panel's tree takes in what an import added.
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "store/record_store.h"
-#include "tree/library_document.h"
+#include "store/library.h"
+#include "store/library_document.h"
 
-namespace quorvane::tree {
+namespace quorvane::store {
 
 struct ExportCounts {
     int categories = 0;
@@ -30,7 +30,7 @@ struct ExportResult {
 // Reads the library as the tree shows it (the same nesting, siblings in row
 // order) and writes it to `file`, replacing it only once the new file is
 // complete on the disk.
-ExportResult exportLibrary(store::RecordStore& commandDb, const std::filesystem::path& file);
+ExportResult exportLibrary(Library& library, const std::filesystem::path& file);
 
 // Reads and checks a library file: nothing is written anywhere.
 ReadDocument readLibraryFile(const std::filesystem::path& file);
@@ -71,10 +71,10 @@ struct ImportResult {
 // new number. A command whose name its category already has, and a hint
 // word the library already has, are skipped. Names compare as the library's
 // columns do (ASCII letters without regard to case).
-ImportResult importLibrary(store::RecordStore& commandDb, const LibraryDocument& document);
+ImportResult importLibrary(Library& library, const LibraryDocument& document);
 
 // One line each, for the message box and the command line alike.
 std::string exportSummary(const ExportCounts& counts, const std::filesystem::path& file);
 std::string importSummary(const ImportCounts& counts);
 
-}  // namespace quorvane::tree
+}  // namespace quorvane::store

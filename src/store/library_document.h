@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
-namespace quorvane::tree {
+#include "store/library_file.h"
+
+namespace quorvane::store {
 
 inline constexpr char kLibraryFormatName[] = "quorvane-library";
 inline constexpr int kLibraryFormatVersion = 1;
@@ -31,14 +33,9 @@ struct CategoryEntry {
     std::vector<CommandEntry> commands;
 };
 
-struct HintEntry {
-    std::string word;
-    std::string description;
-};
-
 struct LibraryDocument {
     std::vector<CategoryEntry> categories;
-    std::vector<HintEntry> hints;
+    std::vector<HintWord> hints;
 };
 
 // Empty `problem` on success. A problem names what is wrong and where, as
@@ -57,4 +54,4 @@ WrittenDocument writeLibraryDocument(const LibraryDocument& document);
 // against the width of the column it is stored in; stops at the first problem.
 ReadDocument readLibraryDocument(std::string_view json);
 
-}  // namespace quorvane::tree
+}  // namespace quorvane::store

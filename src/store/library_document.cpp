@@ -1,17 +1,15 @@
-#include "tree/library_document.h"
+#include "store/library_document.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <initializer_list>
 
-#include "hints/hint_table.h"
 #include "platform/text_codec.h"
 #include "store/library_file.h"
 #include "store/sql_text.h"
-#include "tree/library_tables.h"
 
-namespace quorvane::tree {
+namespace quorvane::store {
 
 namespace {
 
@@ -43,23 +41,22 @@ std::string element(const std::string& where, std::size_t index) {
 
 // Characters as the engine counts them for a column's width.
 std::size_t characters(std::string_view text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 // The column a value of the file is stored in, for its width.
 struct Column {
-    const char* table;
-    const char* name;
+    TextField field;
     bool escaped;  // stored with "^!" for an apostrophe, which takes two characters
 };
-constexpr Column kCategoryName{kCategoryTable, kCategoryNameColumn, false};
-constexpr Column kCategoryDescription{kCategoryTable, kDescriptionColumn, true};
-constexpr Column kCommandName{kCommandTable, kCommandNameColumn, false};
-constexpr Column kChineseName{kCommandTable, kChineseNameColumn, false};
-constexpr Column kCommandDescription{kCommandTable, kDescriptionColumn, true};
-constexpr Column kHintWord{hints::kHintTable, hints::kHintWordColumn, false};
-constexpr Column kHintDescription{hints::kHintTable, kDescriptionColumn, false};
+constexpr Column kCategoryName{TextField::CategoryName, false};
+constexpr Column kCategoryDescription{TextField::CategoryDescription, true};
+constexpr Column kCommandName{TextField::CommandName, false};
+constexpr Column kChineseName{TextField::ChineseName, false};
+constexpr Column kCommandDescription{TextField::CommandDescription, true};
+constexpr Column kHintWord{TextField::HintWord, false};
+constexpr Column kHintDescription{TextField::HintDescription, false};
 
 class Writer {
 public:
@@ -130,7 +127,8 @@ public:
         if (!root.is_object()) return fail("", "文件的顶层不是 JSON 对象，不是命令库文件");
         if (!onlyKeys(root, "", {kFormatKey, kVersionKey, kCategoriesKey, kHintsKey})) return false;
         const auto format = root.find(kFormatKey);
-        if (format == root.end() || !format->is_string() || format->get_ref<const std::string&>() != kLibraryFormatName)
+        if (format == root.end() || !format->is_string() ||
+            format->get_ref<const std::string&>() != kLibraryFormatName)
             return fail(kFormatKey, std::string("应为 \"") + kLibraryFormatName + "\"，不是命令库文件");
         const auto version = root.find(kVersionKey);
         if (version == root.end()) return fail(kVersionKey, "缺少格式版本");
@@ -150,7 +148,7 @@ public:
         for (std::size_t i = 0; hints != nullptr && i < hints->size(); ++i) {
             const Json& hint = (*hints)[i];
             const std::string where = element(kHintsKey, i);
-            HintEntry& entry = out.hints.emplace_back();
+            HintWord& entry = out.hints.emplace_back();
             if (!object(hint, where, {kWordKey, kDescriptionKey}) ||
                 !text(hint, where, kWordKey, true, kHintWord, entry.word) ||
                 !text(hint, where, kDescriptionKey, false, kHintDescription, entry.description))
@@ -169,7 +167,8 @@ private:
 
     bool onlyKeys(const Json& value, const std::string& where, std::initializer_list<std::string_view> keys) {
         for (const auto& [key, ignored] : value.items()) {
-            if (std::find(keys.begin(), keys.end(), key) == keys.end()) return fail(member(where, key), "未知的键");
+            if (std::find(keys.begin(), keys.end(), key) == keys.end())
+                return fail(member(where, key), "未知的键");
         }
         return true;
     }
@@ -188,8 +187,8 @@ private:
         return true;
     }
 
-    bool text(const Json& value, const std::string& where, const char* key, bool required, const Column& column,
-              std::string& out) {
+    bool text(const Json& value, const std::string& where, const char* key, bool required,
+              const Column& column, std::string& out) {
         const std::string at = member(where, key);
         const auto found = value.find(key);
         if (found == value.end()) return required ? fail(at, "缺少") : true;
@@ -197,11 +196,11 @@ private:
         out = found->get<std::string>();
         // A statement's text ends at a NUL: the value could never be stored whole.
         if (out.find('\0') != std::string::npos) return fail(at, "含有 NUL 字符");
-        const int width = store::columnWidth(column.table, column.name);
+        const int width = fieldWidth(column.field);
         const std::size_t length = characters(column.escaped ? store::escapeDescription(out) : out);
         if (width > 0 && length > static_cast<std::size_t>(width)) {
-            return fail(at, "长度为 " + std::to_string(length) + " 个字符，超过上限 " + std::to_string(width) +
-                                (column.escaped ? "（每个撇号按两个字符计）" : ""));
+            return fail(at, "长度为 " + std::to_string(length) + " 个字符，超过上限 " +
+                                std::to_string(width) + (column.escaped ? "（每个撇号按两个字符计）" : ""));
         }
         return true;
     }
@@ -292,4 +291,4 @@ ReadDocument readLibraryDocument(std::string_view text) {
     return read;
 }
 
-}  // namespace quorvane::tree
+}  // namespace quorvane::store
