@@ -85,6 +85,40 @@ struct RememberedSize {
 RememberedSize sizeToRemember(const Rect& panel, const settings::PanelGeometry& geometry,
                               const DpiScale& scale);
 
+// What the desktop reports at a tick of the shrink timer.
+struct ShrinkTickFacts {
+    bool dialogOpen = false;  // a dialog of the panel stands beside or over it
+    bool minimized = false;
+    bool maximized = false;
+    bool normalFrame = true;
+    Rect panel{};
+    Point pointer{};
+    bool leftButtonDown = false;
+    DockEdges edges{};
+};
+
+// What a shrink tick keeps for the next.
+struct DockState {
+    // The left button was held at the last tick that found the pointer over the panel.
+    bool pressedInside = false;
+    // Where the panel was when it last began to shrink.
+    std::optional<Point> placeBeforeShrink;
+    friend bool operator==(const DockState&, const DockState&) = default;
+};
+
+enum class ShrinkTickAction { None, StopTimer, Shrink };
+
+struct ShrinkTickStep {
+    DockState state;
+    ShrinkTickAction action = ShrinkTickAction::None;
+    DockSide side = DockSide::None;  // the edge a Shrink slides to
+};
+
+// The shrink tick's rule: a panel against an edge shrinks into its strip
+// once the pointer has left it, unless a press that began over it still
+// holds it open.
+ShrinkTickStep shrinkTickStep(DockState state, const ShrinkTickFacts& facts, const DockMetrics& metrics);
+
 class Docking {
 public:
     // All outlive the Docking; `geometry` and `scale` are read afresh at every event.
@@ -96,13 +130,16 @@ public:
     void onShrinkTick();
     // Slides a shrunk panel out; restarts the shrink timer unless `keepTimerStopped`.
     void expandPanel(bool keepTimerStopped);
+    // The pointer moved over the panel or one of its controls: a shrunk
+    // panel slides out, unless it is minimized.
+    void onPointerOverPanel();
     // The panel moved; its own slides do not count.
     void onPositionChanged();
     // The panel was resized: its size is remembered when the user made it.
     void onSizeChanged();
 
     // Where the panel was when it last began to shrink.
-    std::optional<Point> placeBeforeShrink() const { return placeBeforeShrink_; }
+    std::optional<Point> placeBeforeShrink() const { return state_.placeBeforeShrink; }
 
 private:
     DockEdges edges();
@@ -113,7 +150,6 @@ private:
         clock_.waitDispatching(kSlideStepWaitMs);
         return panel_.isOpen();
     }
-    void write(const Rect& bounds) { panel_.setBounds(bounds); }
 
     // Each slide: false when the panel was closed in the middle of it.
     bool shrinkRight(const DockEdges& edges, const DockMetrics& m);
@@ -130,13 +166,11 @@ private:
     const DpiScale& scale_;
     settings::SettingsFile& settings_;
 
-    // The left button was held at the last tick that found the pointer over the panel.
-    bool pressedInside_ = false;
+    DockState state_;
     // True while the panel's own writes run: a slide, or the restore after a
     // move. The waits of a slide dispatch messages, so the shrink tick, the
     // pointer and the panel's moves reach this object again meanwhile.
     bool ownChange_ = false;
-    std::optional<Point> placeBeforeShrink_;
 };
 
 }  // namespace quorvane::shell

@@ -201,6 +201,76 @@ TEST(DockingRules, AResizeIsRememberedInDesignedUnitsFromAWidthOf123) {
     }
 }
 
+// One shrink tick on a panel 2 px from the right edge of a single monitor,
+// the pointer away from it unless a case says otherwise.
+TEST(DockingRules, AShrinkTickShrinksOnlyAPanelThePointerHasLeft) {
+    const Rect atEdge{1035, 50, 243, 560};
+    const Point away{600, 400};
+    const Point over{1100, 300};
+    const DockState fresh{};
+    const DockState pressed{true, std::nullopt};
+    const DockState leftAt{false, Point{1035, 50}};
+    const struct {
+        const char* name;
+        DockState state;
+        ShrinkTickFacts facts;
+        ShrinkTickAction action;
+        DockState after;
+    } cases[] = {
+        {"the pointer left", fresh, {.panel = atEdge, .pointer = away}, ShrinkTickAction::Shrink, leftAt},
+        {"a dialog of the panel is open",
+         fresh,
+         {.dialogOpen = true, .panel = atEdge, .pointer = away},
+         ShrinkTickAction::None,
+         fresh},
+        {"minimized: the timer stops",
+         fresh,
+         {.minimized = true, .panel = atEdge, .pointer = away},
+         ShrinkTickAction::StopTimer,
+         fresh},
+        {"maximized",
+         fresh,
+         {.maximized = true, .panel = atEdge, .pointer = away},
+         ShrinkTickAction::None,
+         fresh},
+        {"the pointer over it", fresh, {.panel = atEdge, .pointer = over}, ShrinkTickAction::None, fresh},
+        {"the pointer over it, the button held",
+         fresh,
+         {.panel = atEdge, .pointer = over, .leftButtonDown = true},
+         ShrinkTickAction::None,
+         pressed},
+        {"the pointer left with a press that began over it",
+         pressed,
+         {.panel = atEdge, .pointer = away},
+         ShrinkTickAction::None,
+         pressed},
+        {"back over it with the button up",
+         pressed,
+         {.panel = atEdge, .pointer = over},
+         ShrinkTickAction::None,
+         fresh},
+        {"away from every edge",
+         fresh,
+         {.panel = {300, 50, 243, 560}, .pointer = away},
+         ShrinkTickAction::None,
+         fresh},
+        {"without its frame: the place before the shrink stays",
+         DockState{false, Point{7, 8}},
+         {.normalFrame = false, .panel = atEdge, .pointer = away},
+         ShrinkTickAction::Shrink,
+         DockState{false, Point{7, 8}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShrinkTickFacts facts = c.facts;
+        facts.edges = dockEdgesFor({kSingle}, facts.panel);
+        const ShrinkTickStep step = shrinkTickStep(c.state, facts, kMetrics96);
+        EXPECT_EQ(step.action, c.action);
+        EXPECT_EQ(step.state, c.after);
+        EXPECT_STREQ(sideName(step.side), step.action == ShrinkTickAction::Shrink ? "right" : "none");
+    }
+}
+
 // Docking on fakes: the panel reports its moves and resizes at once, as the
 // system does inside SetWindowPos, and the clock runs due timers inside the
 // waits of a slide.
@@ -395,6 +465,21 @@ TEST_F(DockingTest, TheStripSlidesOutWhenThePointerTouchesIt) {
         EXPECT_EQ(panel.changes, c.changes);
         EXPECT_EQ(panel.broughtToFront, 1);
         EXPECT_EQ(shrinkTimer.period(), kShrinkPeriodMs) << "re-armed";
+    }
+}
+
+TEST_F(DockingTest, ThePointerOverTheStripSlidesItOutUnlessThePanelIsMinimized) {
+    for (const bool minimized : {false, true}) {
+        SCOPED_TRACE(minimized ? "minimized" : "shown");
+        panel.rect = {1278, 50, 2, 560};
+        panel.normalFrame = false;
+        panel.minimized = minimized;
+        shrinkTimer.setPeriod(0);
+
+        docking.onPointerOverPanel();
+
+        EXPECT_EQ(panel.rect, minimized ? (Rect{1278, 50, 2, 560}) : (Rect{1037, 50, 243, 560}));
+        EXPECT_EQ(shrinkTimer.period(), minimized ? 0 : kShrinkPeriodMs);
     }
 }
 
