@@ -39,12 +39,12 @@ Panel::Panel(std::filesystem::path runDirectory, const PanelPlatform& platform)
                  platform.codec),
       optionSwitches_(platform.forms, platform.panel, lifecycle_.settings(), lifecycle_.options(),
                       optionMenuItems(), [this] { typingHints_.loadPopupIfNeeded(); }),
+      layout_(platform.panel, scale_),
       backups_(lifecycle_.libraryPath(), platform.wallClock),
       editing_(model_, lifecycle_.commandDb(), platform.forms, platform.messages,
                [this] { backUpBeforeChange(); }),
       transfer_(model_, lifecycle_.commandDb(), platform.fileDialogs, platform.messages,
                 [this] { backUpBeforeChange(); }) {
-    places_ = rescaled(places_, DpiScale(), scale_);
     connectFeatures();
     connectMenuCommands();
 }
@@ -207,10 +207,7 @@ void Panel::onPointerOverPanel() {
 }
 
 void Panel::onClientResized(int width, int height) {
-    clientWidth_ = width;
-    clientHeight_ = height;
-    places_ = layoutForClientSize(places_, width, height);
-    panel_.placeControls(places_);
+    layout_.clientResized(width, height);
     // The settings' own resize at start-up is not the user's.
     if (lifecycle_.stage() == Lifecycle::Stage::Running) docking_.onSizeChanged();
 }
@@ -220,25 +217,23 @@ void Panel::onPositionChanged() {
 }
 
 ClientSize Panel::smallestClientSize() const {
-    return shell::smallestClientSize(places_, scale_);
+    return layout_.smallestClientSize(scale_);
 }
 
 void Panel::onSplitterDragged(int top) {
-    places_ = layoutForSplitterAt(places_, clientHeight_, top);
-    panel_.placeControls(places_);
+    layout_.splitterDragged(top);
 }
 
 void Panel::onDpiChanged(int dpi, const Rect& suggested) {
     const DpiScale before = scale_;
     // The one write of the scale: every feature reads it through a reference.
     scale_ = DpiScale(dpi);
-    places_ = rescaled(places_, before, scale_);
+    layout_.rescale(before, scale_);
     // The system's rectangle keeps the panel under the pointer while it is
     // dragged across; the resize it causes lays the controls out, and the
     // layout below covers a rectangle that kept its size.
     panel_.setBounds(suggested);
-    places_ = layoutForClientSize(places_, clientWidth_, clientHeight_);
-    panel_.placeControls(places_);
+    layout_.layOutAgain();
 }
 
 void Panel::onTreeKey(TreeKey key) {

@@ -153,11 +153,8 @@ private:
     hints::TypingHints typingHints_;
     hints::HintWords hintWords_;
     settings::OptionSwitches optionSwitches_;
-    ControlPlaces places_ = kDesignedPlaces;
+    ControlLayout layout_;
     std::map<MenuCommand, Handler> menuHandlers_;
-    // The client area the places were last laid out for.
-    int clientWidth_ = 0;
-    int clientHeight_ = 0;
     AutomaticBackups backups_;
     tree::LibraryEditing editing_;
     tree::LibraryTransfer transfer_;
