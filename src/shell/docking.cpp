@@ -91,25 +91,44 @@ RememberedSize sizeToRemember(const Rect& panel, const settings::PanelGeometry& 
     return size;
 }
 
-ShrinkTickStep shrinkTickStep(DockState state, const ShrinkTickFacts& facts, const DockMetrics& metrics) {
+ShrinkTickStep shrinkTickStep(DockState state, ShrinkTickFacts& facts, const DockMetrics& metrics) {
     // A dialog of the panel stands beside or over it: the pointer on the
     // dialog has not left the panel's work.
-    if (facts.dialogOpen) return {state};
-    if (facts.minimized) return {state, ShrinkTickAction::StopTimer};
-    if (pointerOver(facts.panel, facts.pointer)) {
+    if (facts.dialogOpen()) return {state};
+    if (facts.minimized()) return {state, ShrinkTickAction::StopTimer};
+    const Rect panel = facts.panel();
+    if (pointerOver(panel, facts.pointer())) {
         // A press that began over the panel (a move or resize of the panel)
         // holds it open until the pointer comes back with the button up.
-        state.pressedInside = facts.leftButtonDown;
+        state.pressedInside = facts.leftButtonDown();
         return {state};
     }
     // A maximized panel fills its monitor: it is not docked at an edge, and
     // the pointer leaves it only for the taskbar.
-    if (state.pressedInside || facts.maximized) return {state};
-    const DockSide side = dockSide(facts.panel, facts.edges, metrics);
+    if (state.pressedInside || facts.maximized()) return {state};
+    const DockEdges edges = facts.edges();
+    const DockSide side = dockSide(panel, edges, metrics);
     if (side == DockSide::None) return {state};
-    if (facts.normalFrame) state.placeBeforeShrink = Point{facts.panel.left, facts.panel.top};
-    return {state, ShrinkTickAction::Shrink, side};
+    if (facts.normalFrame()) state.placeBeforeShrink = Point{panel.left, panel.top};
+    return {state, ShrinkTickAction::Shrink, side, edges};
 }
+
+// The desktop as the shrink tick's rule asks it.
+class Docking::TickFacts final : public ShrinkTickFacts {
+public:
+    explicit TickFacts(Docking& docking) : docking_(docking) {}
+    bool dialogOpen() override { return docking_.panel_.hasOpenDialog(); }
+    bool minimized() override { return docking_.panel_.isMinimized(); }
+    bool maximized() override { return docking_.panel_.isMaximized(); }
+    bool normalFrame() override { return docking_.panel_.hasNormalFrame(); }
+    Rect panel() override { return docking_.panel_.bounds(); }
+    Point pointer() override { return docking_.desktop_.cursorPosition(); }
+    bool leftButtonDown() override { return docking_.desktop_.keyIsDown(vk::LeftButton); }
+    DockEdges edges() override { return docking_.edges(); }
+
+private:
+    Docking& docking_;
+};
 
 Docking::Docking(PanelView& panel, Desktop& desktop, Clock& clock, Timer& shrinkTimer,
                  settings::PanelGeometry& geometry, const DpiScale& scale, settings::SettingsFile& settings)
@@ -127,14 +146,7 @@ DockEdges Docking::edges() {
 
 void Docking::onShrinkTick() {
     if (ownChange_) return;
-    const ShrinkTickFacts facts{panel_.hasOpenDialog(),
-                                panel_.isMinimized(),
-                                panel_.isMaximized(),
-                                panel_.hasNormalFrame(),
-                                panel_.bounds(),
-                                desktop_.cursorPosition(),
-                                desktop_.keyIsDown(vk::LeftButton),
-                                edges()};
+    TickFacts facts(*this);
     const DockMetrics m = metrics();
     const ShrinkTickStep step = shrinkTickStep(state_, facts, m);
     state_ = step.state;
@@ -146,13 +158,13 @@ void Docking::onShrinkTick() {
         const OwnChange sliding(ownChange_);
         switch (step.side) {
             case DockSide::Right:
-                open = shrinkRight(facts.edges, m);
+                open = shrinkRight(step.edges, m);
                 break;
             case DockSide::Left:
-                open = shrinkAlong(&Rect::left, facts.edges.left(), &Rect::width, m.horizontalStep, m.strip);
+                open = shrinkAlong(&Rect::left, step.edges.left(), &Rect::width, m.horizontalStep, m.strip);
                 break;
             case DockSide::Top:
-                open = shrinkAlong(&Rect::top, facts.edges.top(), &Rect::height, m.verticalStep, m.strip);
+                open = shrinkAlong(&Rect::top, step.edges.top(), &Rect::height, m.verticalStep, m.strip);
                 break;
             case DockSide::None:
                 break;

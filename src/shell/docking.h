@@ -85,16 +85,22 @@ struct RememberedSize {
 RememberedSize sizeToRemember(const Rect& panel, const settings::PanelGeometry& geometry,
                               const DpiScale& scale);
 
-// What the desktop reports at a tick of the shrink timer.
-struct ShrinkTickFacts {
-    bool dialogOpen = false;  // a dialog of the panel stands beside or over it
-    bool minimized = false;
-    bool maximized = false;
-    bool normalFrame = true;
-    Rect panel{};
-    Point pointer{};
-    bool leftButtonDown = false;
-    DockEdges edges{};
+// What the desktop reports at a tick of the shrink timer. Asked only when
+// the rule needs the answer, each at most once a tick.
+class ShrinkTickFacts {
+public:
+    // A dialog of the panel stands beside or over it.
+    virtual bool dialogOpen() = 0;
+    virtual bool minimized() = 0;
+    virtual bool maximized() = 0;
+    virtual bool normalFrame() = 0;
+    virtual Rect panel() = 0;
+    virtual Point pointer() = 0;
+    virtual bool leftButtonDown() = 0;
+    virtual DockEdges edges() = 0;
+
+protected:
+    ~ShrinkTickFacts() = default;
 };
 
 // What a shrink tick keeps for the next.
@@ -112,12 +118,13 @@ struct ShrinkTickStep {
     DockState state;
     ShrinkTickAction action = ShrinkTickAction::None;
     DockSide side = DockSide::None;  // the edge a Shrink slides to
+    DockEdges edges{};               // of the monitor a Shrink slides on
 };
 
 // The shrink tick's rule: a panel against an edge shrinks into its strip
 // once the pointer has left it, unless a press that began over it still
 // holds it open.
-ShrinkTickStep shrinkTickStep(DockState state, const ShrinkTickFacts& facts, const DockMetrics& metrics);
+ShrinkTickStep shrinkTickStep(DockState state, ShrinkTickFacts& facts, const DockMetrics& metrics);
 
 class Docking {
 public:
@@ -142,6 +149,7 @@ public:
     std::optional<Point> placeBeforeShrink() const { return state_.placeBeforeShrink; }
 
 private:
+    class TickFacts;
     DockEdges edges();
     DockMetrics metrics() const { return DockMetrics(scale_, geometry_); }
     // The wait after a step of a slide; false when the panel was closed

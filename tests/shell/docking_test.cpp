@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -201,11 +202,29 @@ TEST(DockingRules, AResizeIsRememberedInDesignedUnitsFromAWidthOf123) {
     }
 }
 
+// What the desktop reports, as values; the monitor is a single one.
+struct TickValues final : ShrinkTickFacts {
+    bool dialogOpen() override { return dialog; }
+    bool minimized() override { return isMinimized; }
+    bool maximized() override { return isMaximized; }
+    bool normalFrame() override { return frame; }
+    Rect panel() override { return bounds; }
+    Point pointer() override { return cursor; }
+    bool leftButtonDown() override { return buttonDown; }
+    DockEdges edges() override { return dockEdgesFor({kSingle}, bounds); }
+
+    bool dialog = false;
+    bool isMinimized = false;
+    bool isMaximized = false;
+    bool frame = true;
+    Rect bounds{1035, 50, 243, 560};  // 2 px from the right edge
+    Point cursor{600, 400};           // away from the panel
+    bool buttonDown = false;
+};
+
 // One shrink tick on a panel 2 px from the right edge of a single monitor,
 // the pointer away from it unless a case says otherwise.
 TEST(DockingRules, AShrinkTickShrinksOnlyAPanelThePointerHasLeft) {
-    const Rect atEdge{1035, 50, 243, 560};
-    const Point away{600, 400};
     const Point over{1100, 300};
     const DockState fresh{};
     const DockState pressed{true, std::nullopt};
@@ -213,58 +232,41 @@ TEST(DockingRules, AShrinkTickShrinksOnlyAPanelThePointerHasLeft) {
     const struct {
         const char* name;
         DockState state;
-        ShrinkTickFacts facts;
+        std::function<void(TickValues&)> desktop;
         ShrinkTickAction action;
         DockState after;
     } cases[] = {
-        {"the pointer left", fresh, {.panel = atEdge, .pointer = away}, ShrinkTickAction::Shrink, leftAt},
-        {"a dialog of the panel is open",
-         fresh,
-         {.dialogOpen = true, .panel = atEdge, .pointer = away},
-         ShrinkTickAction::None,
+        {"the pointer left", fresh, [](TickValues&) {}, ShrinkTickAction::Shrink, leftAt},
+        {"a dialog of the panel is open", fresh, [](TickValues& d) { d.dialog = true; },
+         ShrinkTickAction::None, fresh},
+        {"minimized: the timer stops", fresh, [](TickValues& d) { d.isMinimized = true; },
+         ShrinkTickAction::StopTimer, fresh},
+        {"maximized", fresh, [](TickValues& d) { d.isMaximized = true; }, ShrinkTickAction::None, fresh},
+        {"the pointer over it", fresh, [&](TickValues& d) { d.cursor = over; }, ShrinkTickAction::None,
          fresh},
-        {"minimized: the timer stops",
-         fresh,
-         {.minimized = true, .panel = atEdge, .pointer = away},
-         ShrinkTickAction::StopTimer,
-         fresh},
-        {"maximized",
-         fresh,
-         {.maximized = true, .panel = atEdge, .pointer = away},
-         ShrinkTickAction::None,
-         fresh},
-        {"the pointer over it", fresh, {.panel = atEdge, .pointer = over}, ShrinkTickAction::None, fresh},
-        {"the pointer over it, the button held",
-         fresh,
-         {.panel = atEdge, .pointer = over, .leftButtonDown = true},
-         ShrinkTickAction::None,
-         pressed},
-        {"the pointer left with a press that began over it",
-         pressed,
-         {.panel = atEdge, .pointer = away},
-         ShrinkTickAction::None,
-         pressed},
-        {"back over it with the button up",
-         pressed,
-         {.panel = atEdge, .pointer = over},
-         ShrinkTickAction::None,
-         fresh},
-        {"away from every edge",
-         fresh,
-         {.panel = {300, 50, 243, 560}, .pointer = away},
-         ShrinkTickAction::None,
-         fresh},
-        {"without its frame: the place before the shrink stays",
-         DockState{false, Point{7, 8}},
-         {.normalFrame = false, .panel = atEdge, .pointer = away},
-         ShrinkTickAction::Shrink,
-         DockState{false, Point{7, 8}}},
+        {"the pointer over it, the button held", fresh,
+         [&](TickValues& d) {
+             d.cursor = over;
+             d.buttonDown = true;
+         },
+         ShrinkTickAction::None, pressed},
+        {"the pointer left with a press that began over it", pressed, [](TickValues&) {},
+         ShrinkTickAction::None, pressed},
+        {"back over it with the button up", pressed, [&](TickValues& d) { d.cursor = over; },
+         ShrinkTickAction::None, fresh},
+        {"away from every edge", fresh,
+         [](TickValues& d) {
+             d.bounds = {300, 50, 243, 560};
+         },
+         ShrinkTickAction::None, fresh},
+        {"without its frame: the place before the shrink stays", DockState{false, Point{7, 8}},
+         [](TickValues& d) { d.frame = false; }, ShrinkTickAction::Shrink, DockState{false, Point{7, 8}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ShrinkTickFacts facts = c.facts;
-        facts.edges = dockEdgesFor({kSingle}, facts.panel);
-        const ShrinkTickStep step = shrinkTickStep(c.state, facts, kMetrics96);
+        TickValues desktop;
+        c.desktop(desktop);
+        const ShrinkTickStep step = shrinkTickStep(c.state, desktop, kMetrics96);
         EXPECT_EQ(step.action, c.action);
         EXPECT_EQ(step.state, c.after);
         EXPECT_STREQ(sideName(step.side), step.action == ShrinkTickAction::Shrink ? "right" : "none");
