@@ -26,6 +26,24 @@ std::optional<EditorKind> editorKindOfClass(std::string_view className) {
     return std::nullopt;
 }
 
+bool passesGate(const TrackingState& state, std::uint32_t time) {
+    // Unsigned subtraction keeps the gate right across the counter's wrap.
+    return time - state.lastAcceptedPress >= kTrackingGateMs;
+}
+
+TrackingState afterPress(TrackingState state, std::uint32_t time, WindowHandle window,
+                         std::string_view windowClass) {
+    if (!passesGate(state, time)) return state;
+    state.lastAcceptedPress = time;
+    if (window == state.targetEditor) return state;
+    // A window gone before its class was read has an empty class and is refused.
+    if (const std::optional<EditorKind> kind = editorKindOfClass(windowClass)) {
+        state.targetEditor = window;
+        state.editorKind = *kind;
+    }
+    return state;
+}
+
 void TargetTracker::leftButtonPressed(ButtonPress press) {
     if (presses_.size() == kMaxWaitingPresses) presses_.pop_front();
     presses_.push_back(std::move(press));
@@ -33,45 +51,29 @@ void TargetTracker::leftButtonPressed(ButtonPress press) {
 
 void TargetTracker::onTrackingTick() {
     takePresses();
-    if (!polling_ || !desktop_.keyIsDown(vk::LeftButton) || !passesGate(clock_.tickCount())) return;
+    const std::uint32_t now = clock_.tickCount();
+    if (!polling_ || !desktop_.keyIsDown(vk::LeftButton) || !passesGate(state_, now)) return;
     const WindowHandle window = desktop_.windowFromPoint(desktop_.cursorPosition());
     // A press in the current target changes nothing; its class is not read again.
-    if (window != targetEditor_) choose(window, desktop_.className(window));
+    state_ = afterPress(state_, now, window, window == state_.targetEditor ? "" : desktop_.className(window));
 }
 
 WindowHandle TargetTracker::targetEditor() {
     takePresses();
-    return targetEditor_;
+    return state_.targetEditor;
 }
 
 EditorKind TargetTracker::editorKind() {
     takePresses();
-    return editorKind_;
+    return state_.editorKind;
 }
 
 void TargetTracker::takePresses() {
     while (!presses_.empty()) {
         const ButtonPress press = std::move(presses_.front());
         presses_.pop_front();
-        if (passesGate(press.time)) choose(press.window, press.windowClass);
+        state_ = afterPress(state_, press.time, press.window, press.windowClass);
     }
-}
-
-bool TargetTracker::passesGate(std::uint32_t time) {
-    // Unsigned subtraction keeps the gate right across the counter's wrap.
-    if (time - lastTrackTick_ < kTrackingGateMs) return false;
-    // Any press opens a new gate, on a recognised window or not.
-    lastTrackTick_ = time;
-    return true;
-}
-
-void TargetTracker::choose(WindowHandle window, std::string_view windowClass) {
-    if (window == targetEditor_) return;
-    // A window gone before its class was read has an empty class and is refused.
-    const std::optional<EditorKind> kind = editorKindOfClass(windowClass);
-    if (!kind) return;
-    targetEditor_ = window;
-    editorKind_ = *kind;
 }
 
 }  // namespace quorvane::editor_link

@@ -31,6 +31,26 @@ inline constexpr char kButtonPollNotice[] =
 // The kind of an edit window of this class; nullopt when it is not one.
 std::optional<EditorKind> editorKindOfClass(std::string_view className);
 
+// What the presses so far decided.
+struct TrackingState {
+    // 0 until the first accepted press; never cleared, so it may name a dead window.
+    WindowHandle targetEditor = 0;
+    // Meaningful only while targetEditor is not 0.
+    EditorKind editorKind = EditorKind::ClassicView;
+    // When the last press that passed the gate was made.
+    std::uint32_t lastAcceptedPress = 0;
+    friend bool operator==(const TrackingState&, const TrackingState&) = default;
+};
+
+// Whether a press at `time` passes the gate the last accepted press opened.
+bool passesGate(const TrackingState& state, std::uint32_t time);
+// The state after a left-button press at `time` on `window`, whose class is
+// `windowClass`. A press that passes the gate opens a new one, on a
+// recognised edit window or not; on one, that window becomes the target. The
+// class of the current target is never looked at.
+TrackingState afterPress(TrackingState state, std::uint32_t time, WindowHandle window,
+                         std::string_view windowClass);
+
 class TargetTracker {
 public:
     TargetTracker(Desktop& desktop, Clock& clock) : desktop_(desktop), clock_(clock) {}
@@ -45,29 +65,20 @@ public:
     // one, or the button held down now.
     void onTrackingTick();
 
-    // 0 until the first accepted press; never cleared, so it may name a dead
-    // window. Presses recorded since the last tick are taken first: a
-    // command chosen right after a click into an editor goes there.
+    // As TrackingState says. Presses recorded since the last tick are taken
+    // first: a command chosen right after a click into an editor goes there.
     WindowHandle targetEditor();
-    // Meaningful only while targetEditor() is not 0.
     EditorKind editorKind();
-    // When the last press that passed the gate was made.
-    std::uint32_t lastTrackTick() const { return lastTrackTick_; }
+    std::uint32_t lastAcceptedPress() const { return state_.lastAcceptedPress; }
 
 private:
     void takePresses();
-    // Opens a new gate and is true when `time` is past the current one.
-    bool passesGate(std::uint32_t time);
-    void choose(WindowHandle window, std::string_view windowClass);
 
     Desktop& desktop_;
     Clock& clock_;
     std::deque<ButtonPress> presses_;
     bool polling_ = false;
-    // Written together, only by take(), so the pair stays consistent.
-    WindowHandle targetEditor_ = 0;
-    EditorKind editorKind_ = EditorKind::ClassicView;
-    std::uint32_t lastTrackTick_ = 0;
+    TrackingState state_;
 };
 
 }  // namespace quorvane::editor_link

@@ -31,59 +31,25 @@ void HintPopup::newList(std::string word, std::vector<Hint> firstPage, AcceptSty
     word_ = std::move(word);
     style_ = style;
     widest_ = widest;
-    hintPageStart_ = 0;
-    hintPageRows_ = 0;
-    hintPageNumber_ = 1;
+    paging_ = HintPaging{0, static_cast<int>(firstPage.size()), 1, 0};
     draw(std::move(firstPage));
+    drawRows();
 }
 
 void HintPopup::forget() {
     pageHints_.clear();
 }
 
-void HintPopup::pageDown() {
-    ++hintPageNumber_;
-    drawHintPage();
+void HintPopup::turn(ListAction action) {
+    const PagingStep step = pagingStep(paging_, action, *this);
+    if (step.redraw == PageRedraw::Page) draw(std::move(pageRead_));
+    paging_ = step.paging;
+    if (step.redraw != PageRedraw::None) drawRows();
 }
 
-void HintPopup::pageUp() {
-    if (hintPageNumber_ <= 1) return;
-    // After Page Down has gone past a short last page, ten back from there
-    // would be before the first word.
-    hintPageStart_ = std::max(0, hintPageStart_ - kRowsPerPage);
-    hintPageRows_ = 0;
-    --hintPageNumber_;
-    drawHintPage();
-}
-
-void HintPopup::selectNext() {
-    if (selectedRow_ + 1 < hintPageRows_) {
-        ++selectedRow_;
-        drawRows();
-        return;
-    }
-    std::vector<Hint> next = lookup_.page(word_, hintPageStart_ + hintPageRows_);
-    if (next.empty()) return;
-    ++hintPageNumber_;
-    hintPageStart_ += hintPageRows_;
-    draw(std::move(next));
-}
-
-void HintPopup::selectPrevious() {
-    if (selectedRow_ > 0) {
-        --selectedRow_;
-        drawRows();
-        return;
-    }
-    if (hintPageNumber_ <= 1) return;
-    pageUp();
-    selectedRow_ = std::max(0, hintPageRows_ - 1);
-    drawRows();
-}
-
-void HintPopup::drawHintPage() {
-    hintPageStart_ += hintPageRows_;
-    draw(lookup_.page(word_, hintPageStart_));
+int HintPopup::rowsFrom(int start) {
+    pageRead_ = lookup_.page(word_, start);
+    return static_cast<int>(pageRead_.size());
 }
 
 void HintPopup::draw(std::vector<Hint> hints) {
@@ -91,17 +57,14 @@ void HintPopup::draw(std::vector<Hint> hints) {
         // Rows the page does not fill keep their old right edges; no test looks at them.
         hintRowRects_[i].right = design_.byteWidth * ansiLength(hints[i].word);
     }
-    hintPageRows_ = static_cast<int>(hints.size());
     pageHints_ = std::move(hints);
-    selectedRow_ = 0;
-    drawRows();
 }
 
 void HintPopup::drawRows() {
     // The designed rows carry the digit that takes them, and the first row,
     // which Space takes, has its own colour; with Tab the selected row has it.
     const bool labelled = style_ == AcceptStyle::DigitsAndSpace;
-    const int marked = labelled ? 0 : selectedRow_;
+    const int marked = labelled ? 0 : paging_.selected;
     std::vector<std::string> texts;
     for (std::size_t i = 0; i < pageHints_.size(); ++i)
         texts.push_back((labelled ? std::to_string(i) + "." : std::string()) + pageHints_[i].word);
@@ -146,7 +109,7 @@ void HintPopup::layoutHintRows() {
 }
 
 int HintPopup::rowAt(Point canvas) const {
-    for (int i = 0; i < std::min(hintPageRows_, kRowsPerPage); ++i) {
+    for (int i = 0; i < std::min(paging_.rows, kRowsPerPage); ++i) {
         if (hintRowRects_[static_cast<std::size_t>(i)].contains(canvas)) return i;
     }
     return -1;

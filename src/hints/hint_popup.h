@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "hints/hint_lookup.h"
+#include "hints/hint_paging.h"
 #include "hints/hint_popup_design.h"
 #include "hints/keystroke_watcher.h"
 #include "platform/hint_popup_view.h"
@@ -25,7 +26,7 @@ struct RowRect {
     friend bool operator==(const RowRect&, const RowRect&) = default;
 };
 
-class HintPopup {
+class HintPopup final : private PageFacts {
 public:
     HintPopup(HintPopupView& view, HintLookup& lookup, const TextCodec& codec);
 
@@ -48,13 +49,8 @@ public:
     // The popup was hidden: no row can be accepted any more. What the canvas
     // shows and the page state stay until the next list.
     void forget();
-    // On by the rows of the page shown; past the last word the page is empty.
-    void pageDown();
-    // Ten words back, but never before the first.
-    void pageUp();
-    // The row below or above the selected one, across pages.
-    void selectNext();
-    void selectPrevious();
+    // Page Up, Page Down and the arrow keys, as pagingStep moves them.
+    void turn(ListAction action);
     // The ten rectangles at full width, outlined on the visible canvas.
     void layoutHintRows();
 
@@ -63,13 +59,13 @@ public:
     // The hint on a row of the page shown (0 for the first); null when the
     // page has no such row or the list was forgotten.
     const Hint* hintOnRow(int row) const;
-    int selectedRow() const { return selectedRow_; }
+    int selectedRow() const { return paging_.selected; }
     // The pointer is a hand over a drawn row, an arrow elsewhere.
     void pointerAt(Point canvas);
 
-    int pageStart() const { return hintPageStart_; }
-    int pageRows() const { return hintPageRows_; }
-    int pageNumber() const { return hintPageNumber_; }
+    int pageStart() const { return paging_.start; }
+    int pageRows() const { return paging_.rows; }
+    int pageNumber() const { return paging_.number; }
     const std::array<RowRect, kRowsPerPage>& rowRects() const { return hintRowRects_; }
     const HintPopupDesign& design() const { return design_; }
     // The popup's size now, in pixels.
@@ -77,8 +73,9 @@ public:
     int height() const { return design_.height; }
 
 private:
-    // Moves on by the rows of the page shown, then reads and draws that page.
-    void drawHintPage();
+    // PageFacts: the page read is kept for the draw that follows.
+    int rowsFrom(int start) override;
+    // Takes the hints of the page shown, and their rows' right edges.
     void draw(std::vector<Hint> hints);
     void drawRows();
     int ansiLength(const std::string& text) const;
@@ -96,10 +93,9 @@ private:
     std::string word_;
     // The hints on the page shown; empty once forgotten.
     std::vector<Hint> pageHints_;
-    int selectedRow_ = 0;
-    int hintPageStart_ = 0;
-    int hintPageRows_ = 0;
-    int hintPageNumber_ = 1;
+    HintPaging paging_;
+    // The page rowsFrom read last.
+    std::vector<Hint> pageRead_;
     std::array<RowRect, kRowsPerPage> hintRowRects_{};
     PopupPointer pointer_ = PopupPointer::Arrow;
 };

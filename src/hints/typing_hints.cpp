@@ -175,10 +175,8 @@ void TypingHints::apply(const KeyDecision& decision, WindowHandle target) {
             turnPage(decision.list, target);
             break;
         case ListAction::SelectPrevious:
-            popup_.selectPrevious();
-            break;
         case ListAction::SelectNext:
-            popup_.selectNext();
+            popup_.turn(decision.list);
             break;
     }
 }
@@ -241,10 +239,7 @@ void TypingHints::placeBeside(Point caret, const Rect& workArea) {
 }
 
 void TypingHints::turnPage(ListAction action, WindowHandle target) {
-    if (action == ListAction::PageUp)
-        popup_.pageUp();
-    else
-        popup_.pageDown();
+    popup_.turn(action);
     // The page may be wider than the last.
     if (const std::optional<Point> caret = trackedCaret(target))
         placeBeside(*caret, monitorHolding(desktop_.monitors(), *caret).workArea);

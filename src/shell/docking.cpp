@@ -91,6 +91,45 @@ RememberedSize sizeToRemember(const Rect& panel, const settings::PanelGeometry& 
     return size;
 }
 
+ShrinkTickStep shrinkTickStep(DockState state, ShrinkTickFacts& facts, const DockMetrics& metrics) {
+    // A dialog of the panel stands beside or over it: the pointer on the
+    // dialog has not left the panel's work.
+    if (facts.dialogOpen()) return {state};
+    if (facts.minimized()) return {state, ShrinkTickAction::StopTimer};
+    const Rect panel = facts.panel();
+    if (pointerOver(panel, facts.pointer())) {
+        // A press that began over the panel (a move or resize of the panel)
+        // holds it open until the pointer comes back with the button up.
+        state.pressedInside = facts.leftButtonDown();
+        return {state};
+    }
+    // A maximized panel fills its monitor: it is not docked at an edge, and
+    // the pointer leaves it only for the taskbar.
+    if (state.pressedInside || facts.maximized()) return {state};
+    const DockEdges edges = facts.edges();
+    const DockSide side = dockSide(panel, edges, metrics);
+    if (side == DockSide::None) return {state};
+    if (facts.normalFrame()) state.placeBeforeShrink = Point{panel.left, panel.top};
+    return {state, ShrinkTickAction::Shrink, side, edges};
+}
+
+// The desktop as the shrink tick's rule asks it.
+class Docking::TickFacts final : public ShrinkTickFacts {
+public:
+    explicit TickFacts(Docking& docking) : docking_(docking) {}
+    bool dialogOpen() override { return docking_.panel_.hasOpenDialog(); }
+    bool minimized() override { return docking_.panel_.isMinimized(); }
+    bool maximized() override { return docking_.panel_.isMaximized(); }
+    bool normalFrame() override { return docking_.panel_.hasNormalFrame(); }
+    Rect panel() override { return docking_.panel_.bounds(); }
+    Point pointer() override { return docking_.desktop_.cursorPosition(); }
+    bool leftButtonDown() override { return docking_.desktop_.keyIsDown(vk::LeftButton); }
+    DockEdges edges() override { return docking_.edges(); }
+
+private:
+    Docking& docking_;
+};
+
 Docking::Docking(PanelView& panel, Desktop& desktop, Clock& clock, Timer& shrinkTimer,
                  settings::PanelGeometry& geometry, const DpiScale& scale, settings::SettingsFile& settings)
     : panel_(panel),
@@ -106,41 +145,26 @@ DockEdges Docking::edges() {
 }
 
 void Docking::onShrinkTick() {
-    // A dialog of the panel stands beside or over it: the pointer on the
-    // dialog has not left the panel's work.
-    if (ownChange_ || panel_.hasOpenDialog()) return;
-    if (panel_.isMinimized()) {
-        shrinkTimer_.setPeriod(0);
-        return;
-    }
-    const Rect bounds = panel_.bounds();
-    if (pointerOver(bounds, desktop_.cursorPosition())) {
-        // A press that began over the panel (a move or resize of the panel)
-        // holds it open until the pointer comes back with the button up.
-        pressedInside_ = desktop_.keyIsDown(vk::LeftButton);
-        return;
-    }
-    // A maximized panel fills its monitor: it is not docked at an edge, and
-    // the pointer leaves it only for the taskbar.
-    if (pressedInside_ || panel_.isMaximized()) return;
-    const DockEdges dock = edges();
+    if (ownChange_) return;
+    TickFacts facts(*this);
     const DockMetrics m = metrics();
-    const DockSide side = dockSide(bounds, dock, m);
-    if (side == DockSide::None) return;
+    const ShrinkTickStep step = shrinkTickStep(state_, facts, m);
+    state_ = step.state;
+    if (step.action == ShrinkTickAction::StopTimer) shrinkTimer_.setPeriod(0);
+    if (step.action != ShrinkTickAction::Shrink) return;
 
-    if (panel_.hasNormalFrame()) placeBeforeShrink_ = Point{bounds.left, bounds.top};
     bool open = true;
     {
         const OwnChange sliding(ownChange_);
-        switch (side) {
+        switch (step.side) {
             case DockSide::Right:
-                open = shrinkRight(dock, m);
+                open = shrinkRight(step.edges, m);
                 break;
             case DockSide::Left:
-                open = shrinkAlong(&Rect::left, dock.left(), &Rect::width, m.horizontalStep, m.strip);
+                open = shrinkAlong(&Rect::left, step.edges.left(), &Rect::width, m.horizontalStep, m.strip);
                 break;
             case DockSide::Top:
-                open = shrinkAlong(&Rect::top, dock.top(), &Rect::height, m.verticalStep, m.strip);
+                open = shrinkAlong(&Rect::top, step.edges.top(), &Rect::height, m.verticalStep, m.strip);
                 break;
             case DockSide::None:
                 break;
@@ -165,13 +189,13 @@ bool Docking::shrinkRight(const DockEdges& edges, const DockMetrics& m) {
         if (width < m.strip) width = m.strip + 1;
         step.left = static_cast<int>(left);
         step.width = static_cast<int>(width);
-        write(step);
+        panel_.setBounds(step);
         if (!waitStillOpen()) return false;
     }
     Rect strip = panel_.bounds();
     strip.left = static_cast<int>(stripLeft);
     strip.width = m.strip;
-    write(strip);
+    panel_.setBounds(strip);
     return true;
 }
 
@@ -182,7 +206,7 @@ bool Docking::shrinkAlong(int Rect::*place, int edge, int Rect::*size, int step,
     Rect bounds = panel_.bounds();
     if (bounds.*place != edge) {
         bounds.*place = edge;
-        write(bounds);
+        panel_.setBounds(bounds);
     }
     Wide remaining = bounds.*size;
     while (step > 0 && panel_.bounds().*size > strip) {
@@ -190,12 +214,12 @@ bool Docking::shrinkAlong(int Rect::*place, int edge, int Rect::*size, int step,
         if (remaining < strip) break;
         Rect next = panel_.bounds();
         next.*size = static_cast<int>(remaining);
-        write(next);
+        panel_.setBounds(next);
         if (!waitStillOpen()) return false;
     }
     Rect last = panel_.bounds();
     last.*size = strip;
-    write(last);
+    panel_.setBounds(last);
     return true;
 }
 
@@ -215,7 +239,7 @@ void Docking::expandPanel(bool keepTimerStopped) {
             if (!dock.leftShared && bounds.left != dock.left()) {
                 Rect snapped = bounds;
                 snapped.left = dock.left();
-                write(snapped);
+                panel_.setBounds(snapped);
             }
             open = expandAlong(&Rect::width, m.panelWidth, m.horizontalStep, m.strip);
         } else {
@@ -227,13 +251,17 @@ void Docking::expandPanel(bool keepTimerStopped) {
     if (open && shrinkTimer_.period() == 0 && !keepTimerStopped) shrinkTimer_.setPeriod(kShrinkPeriodMs);
 }
 
+void Docking::onPointerOverPanel() {
+    if (!panel_.isMinimized()) expandPanel(false);
+}
+
 bool Docking::expandRight(const DockEdges& edges, const DockMetrics& m) {
     if (panel_.bounds().width != m.strip) return true;
     panel_.bringToFront();
     const Wide fullLeft = Wide{edges.right()} - m.panelWidth;
     Rect start = panel_.bounds();
     start.left = edges.right() - (m.strip + 1);
-    write(start);
+    panel_.setBounds(start);
     Wide left = start.left;
     Wide width = start.width;
     while (m.horizontalStep > 0) {
@@ -244,13 +272,13 @@ bool Docking::expandRight(const DockEdges& edges, const DockMetrics& m) {
         width = std::min<Wide>(width + m.horizontalStep, m.panelWidth);
         step.left = static_cast<int>(left);
         step.width = static_cast<int>(width);
-        write(step);
+        panel_.setBounds(step);
         if (!waitStillOpen()) return false;
     }
     Rect full = panel_.bounds();
     full.left = static_cast<int>(fullLeft);
     full.width = m.panelWidth;
-    write(full);
+    panel_.setBounds(full);
     finishSlideOut();
     return true;
 }
@@ -265,12 +293,12 @@ bool Docking::expandAlong(int Rect::*size, int full, int step, int strip) {
         if (grown >= full) break;
         Rect next = panel_.bounds();
         next.*size = static_cast<int>(grown);
-        write(next);
+        panel_.setBounds(next);
         if (!waitStillOpen()) return false;
     }
     Rect last = panel_.bounds();
     last.*size = full;
-    write(last);
+    panel_.setBounds(last);
     finishSlideOut();
     return true;
 }
@@ -293,7 +321,7 @@ void Docking::onPositionChanged() {
     if (bounds.width != m.panelWidth || bounds.height != m.panelHeight) {
         bounds.width = m.panelWidth;
         bounds.height = m.panelHeight;
-        write(bounds);
+        panel_.setBounds(bounds);
     }
     if (!panel_.hasNormalFrame()) panel_.setNormalFrame(true);
     shrinkTimer_.setPeriod(kShrinkPeriodMs);

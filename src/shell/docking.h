@@ -84,6 +84,47 @@ struct RememberedSize {
 RememberedSize sizeToRemember(const Rect& panel, const settings::PanelGeometry& geometry,
                               const DpiScale& scale);
 
+// What the desktop reports at a tick of the shrink timer. Asked only when
+// the rule needs the answer, each at most once a tick.
+class ShrinkTickFacts {
+public:
+    // A dialog of the panel stands beside or over it.
+    virtual bool dialogOpen() = 0;
+    virtual bool minimized() = 0;
+    virtual bool maximized() = 0;
+    virtual bool normalFrame() = 0;
+    virtual Rect panel() = 0;
+    virtual Point pointer() = 0;
+    virtual bool leftButtonDown() = 0;
+    virtual DockEdges edges() = 0;
+
+protected:
+    ~ShrinkTickFacts() = default;
+};
+
+// What a shrink tick keeps for the next.
+struct DockState {
+    // The left button was held at the last tick that found the pointer over the panel.
+    bool pressedInside = false;
+    // Where the panel was when it last began to shrink.
+    std::optional<Point> placeBeforeShrink;
+    friend bool operator==(const DockState&, const DockState&) = default;
+};
+
+enum class ShrinkTickAction { None, StopTimer, Shrink };
+
+struct ShrinkTickStep {
+    DockState state;
+    ShrinkTickAction action = ShrinkTickAction::None;
+    DockSide side = DockSide::None;  // the edge a Shrink slides to
+    DockEdges edges{};               // of the monitor a Shrink slides on
+};
+
+// The shrink tick's rule: a panel against an edge shrinks into its strip
+// once the pointer has left it, unless a press that began over it still
+// holds it open.
+ShrinkTickStep shrinkTickStep(DockState state, ShrinkTickFacts& facts, const DockMetrics& metrics);
+
 class Docking {
 public:
     // All outlive the Docking; `geometry` and `scale` are read afresh at every event.
@@ -95,15 +136,19 @@ public:
     void onShrinkTick();
     // Slides a shrunk panel out; restarts the shrink timer unless `keepTimerStopped`.
     void expandPanel(bool keepTimerStopped);
+    // The pointer moved over the panel or one of its controls: a shrunk
+    // panel slides out, unless it is minimized.
+    void onPointerOverPanel();
     // The panel moved; its own slides do not count.
     void onPositionChanged();
     // The panel was resized: its size is remembered when the user made it.
     void onSizeChanged();
 
     // Where the panel was when it last began to shrink.
-    std::optional<Point> placeBeforeShrink() const { return placeBeforeShrink_; }
+    std::optional<Point> placeBeforeShrink() const { return state_.placeBeforeShrink; }
 
 private:
+    class TickFacts;
     DockEdges edges();
     DockMetrics metrics() const { return DockMetrics(scale_, geometry_); }
     // The wait after a step of a slide; false when the panel was closed
@@ -112,7 +157,6 @@ private:
         clock_.waitDispatching(kSlideStepWaitMs);
         return panel_.isOpen();
     }
-    void write(const Rect& bounds) { panel_.setBounds(bounds); }
 
     // Each slide: false when the panel was closed in the middle of it.
     bool shrinkRight(const DockEdges& edges, const DockMetrics& m);
@@ -129,13 +173,11 @@ private:
     const DpiScale& scale_;
     settings::SettingsFile& settings_;
 
-    // The left button was held at the last tick that found the pointer over the panel.
-    bool pressedInside_ = false;
+    DockState state_;
     // True while the panel's own writes run: a slide, or the restore after a
     // move. The waits of a slide dispatch messages, so the shrink tick, the
     // pointer and the panel's moves reach this object again meanwhile.
     bool ownChange_ = false;
-    std::optional<Point> placeBeforeShrink_;
 };
 
 }  // namespace quorvane::shell

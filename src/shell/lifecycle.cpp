@@ -3,6 +3,7 @@
 #include <string>
 #include <system_error>
 
+#include "hints/hint_words_file.h"
 #include "platform/utf8_path.h"
 #include "settings/file_io.h"
 #include "settings/settings_keys.h"
@@ -36,31 +37,28 @@ settings::OptionMenuItems optionMenuItems() {
 }
 
 Lifecycle::Lifecycle(std::filesystem::path runDirectory, const TextCodec& codec, PanelView& panel,
-                     Messages& messages)
+                     Messages& messages, StarterHints& starterHints, const DpiScale& scale)
     : runDirectory_(std::move(runDirectory)),
       settingsPath_(runDirectory_ / settings::kSettingsFileName),
+      codec_(codec),
       panel_(panel),
       messages_(messages),
+      starterHints_(starterHints),
+      scale_(scale),
       ini_(settingsPath_, codec),
-      settingsFile_(ini_),
-      scale_(panel.dpi()) {}
+      settingsFile_(ini_) {}
 
 std::filesystem::path Lifecycle::libraryPath() const {
     return runDirectory_ / store::kLibraryFileName;
 }
 
-void Lifecycle::run(const std::function<void()>& step) {
-    if (step) step();
-}
-
-bool Lifecycle::startUp() {
-    if (stage_ != Stage::Starting) return stage_ == Stage::Running;
+bool Lifecycle::openLibrary() {
+    if (stage_ != Stage::Starting) return false;
     const std::filesystem::path library = libraryPath();
     std::error_code ignored;
     if (!std::filesystem::exists(library, ignored)) {
         // A failed creation leaves no file; the open below then reports it.
-        const std::vector<store::HintWord> starter =
-            seams.starterHintWords ? seams.starterHintWords() : std::vector<store::HintWord>();
+        const std::vector<store::HintWord> starter = hints::starterHintWords(starterHints_.text(), codec_);
         if (store::createLibrary(library, store::kLibraryPassword, starter) && !starter.empty())
             notices_.push_back(starterHintsNotice(starter.size()));
     }
@@ -76,18 +74,25 @@ bool Lifecycle::startUp() {
     // A damaged page read as the end of the rows would show part of the tree
     // and take later writes into the damaged file.
     if (!library_.passesQuickCheck()) return refuseDamagedLibrary();
-    run(seams.loadCommandTree);
+    return true;
+}
+
+bool Lifecycle::applySettings(const std::function<void()>& createHintPopup) {
+    if (stage_ != Stage::Starting) return false;
     if (library_.failed()) return refuseDamagedLibrary();
     noteIfLibraryCannotBeWritten();
     // Writers killed before their rename leave these behind.
     ini_.removeStaleTemporaries();
-    settings::applyStartupSettings(settingsFile_, optionMenuItems(), seams.createHintPopup, panel_, options_,
+    settings::applyStartupSettings(settingsFile_, optionMenuItems(), createHintPopup, panel_, options_,
                                    geometry_, scale_);
-    run(seams.installKeyboardWatcher);
+    return true;
+}
+
+void Lifecycle::beginRunning() {
+    if (stage_ != Stage::Starting) return;
     panel_.watchPointer();
     panel_.addTrayIcon();
     stage_ = Stage::Running;
-    return true;
 }
 
 bool Lifecycle::refuseDamagedLibrary() {
@@ -112,62 +117,52 @@ void Lifecycle::noteIfLibraryCannotBeWritten() {
         notices_.push_back(kReadOnlyFolderText + utf8Of(runDirectory_));
 }
 
-void Lifecycle::onActivated() {
-    if (stage_ != Stage::Running || activatedBefore_) return;
+bool Lifecycle::onActivated() {
+    if (stage_ != Stage::Running || activatedBefore_) return false;
     activatedBefore_ = true;
-    if (settings::isTrue(settingsFile_.readPanelSetting(settings::kDescriptionWindowKey, ""))) {
-        run(seams.showDescriptionWindow);
-    }
+    return settings::isTrue(settingsFile_.readPanelSetting(settings::kDescriptionWindowKey, ""));
 }
 
-void Lifecycle::onTrayEvent(TrayEvent event) {
-    if (stage_ != Stage::Running) return;
+bool Lifecycle::onTrayEvent(TrayEvent event) {
+    if (stage_ != Stage::Running) return false;
     switch (event) {
         case TrayEvent::LeftButtonUp:
-            callUpPanel();
-            break;
+            return callUpPanel();
         case TrayEvent::RightButton:
             panel_.popUpTrayMenu();
-            break;
+            return false;
         case TrayEvent::DoubleClick:
-            break;
+            return false;
     }
+    return false;
 }
 
-void Lifecycle::callUpPanel() {
-    if (stage_ != Stage::Running) return;
+bool Lifecycle::callUpPanel() {
+    if (stage_ != Stage::Running) return false;
     if (!panel_.isVisible()) panel_.show();
     if (panel_.isMinimized()) panel_.restore();
     panel_.bringToFront();
-    if (seams.expandPanel) seams.expandPanel(true);
+    return true;
 }
 
-void Lifecycle::onPointerOverPanel() {
-    if (stage_ != Stage::Running || panel_.isMinimized()) return;
-    if (seams.expandPanel) seams.expandPanel(false);
-}
-
-void Lifecycle::shutDown() {
-    if (stage_ != Stage::Running) return;
+bool Lifecycle::closeLibrary(std::optional<int> selectedCategory) {
+    if (stage_ != Stage::Running) return false;
     stage_ = Stage::Ended;
     library_.close();
-    if (seams.selectedCategoryNumber) {
-        if (const std::optional<int> category = seams.selectedCategoryNumber()) {
-            settingsFile_.writeOption(settings::kExpandedCategoryKey, std::to_string(*category));
-        }
-    }
-    run(seams.removeKeyboardWatcher);
-    run(seams.destroyHintPopup);
+    if (selectedCategory)
+        settingsFile_.writeOption(settings::kExpandedCategoryKey, std::to_string(*selectedCategory));
+    return true;
+}
+
+void Lifecycle::savePanelPlace(std::optional<Point> placeBeforeShrink) {
     // A minimized, maximized or frameless (shrunk) panel's rectangle is not
     // where the user left it: a maximized one goes back to its normal place,
     // a shrunk one was left where it began to shrink.
     if (panel_.isMinimized()) return;
-    std::optional<Point> place;
+    std::optional<Point> place = placeBeforeShrink;
     if (panel_.hasNormalFrame()) {
         const Rect bounds = panel_.isMaximized() ? panel_.restoredBounds() : panel_.bounds();
         place = Point{bounds.left, bounds.top};
-    } else if (seams.placeBeforeShrink) {
-        place = seams.placeBeforeShrink();
     }
     if (!place) return;
     settingsFile_.writePanelSetting(settings::kLeftKey, std::to_string(place->x));

@@ -1,8 +1,9 @@
 #pragma once
-// The spine of the program: start-up, first activation, the tray icon's
-// clicks and shut-down, each in its fixed order. Owns the program-wide state
-// that lives from start-up to shut-down: the library connection, the
-// settings file, the options, the panel geometry and the panel's scale.
+// The program-wide state that lives from start-up to shut-down: the library
+// connection, the settings file, the options and the panel geometry; and the
+// steps of start-up, first activation, the tray icon's clicks and shut-down
+// that are its own. The panel calls the steps in their fixed order, between
+// the steps of its features.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "platform/dpi_scale.h"
 #include "platform/messages.h"
 #include "platform/panel_view.h"
+#include "platform/starter_hints.h"
 #include "platform/text_codec.h"
 #include "settings/ini_file.h"
 #include "settings/options.h"
@@ -37,63 +39,53 @@ settings::OptionMenuItems optionMenuItems();
 // The mouse events of the notification-area icon, by kind.
 enum class TrayEvent { LeftButtonUp = 1, DoubleClick = 2, RightButton = 3 };
 
-// Steps that belong to other subsystems. The panel fills them; an empty one
-// is skipped.
-struct LifecycleSeams {
-    // Start-up, when the library is missing: the hint words it is made with.
-    std::function<std::vector<store::HintWord>()> starterHintWords;
-    // Start-up, after the library is open and before the settings are applied.
-    std::function<void()> loadCommandTree;
-    // Start-up, while the settings are applied, whatever they say.
-    std::function<void()> createHintPopup;
-    // Start-up, after the settings; the pointer watch and the tray icon follow.
-    std::function<void()> installKeyboardWatcher;
-    // First activation, when "提示窗" says the window was open.
-    std::function<void()> showDescriptionWindow;
-    // Brings a panel collapsed at a screen edge back out.
-    std::function<void(bool keepTimerStopped)> expandPanel;
-    // Shut-down: the 序号 of the category holding the tree's selection; nullopt with no selection.
-    std::function<std::optional<int>()> selectedCategoryNumber;
-    // Shut-down of a panel shrunk at an edge: where it was before it shrank;
-    // nullopt leaves the saved place as it is.
-    std::function<std::optional<Point>()> placeBeforeShrink;
-    std::function<void()> removeKeyboardWatcher;
-    std::function<void()> destroyHintPopup;
-};
-
 class Lifecycle {
 public:
     enum class Stage { Starting, Running, Ended };
 
-    // `runDirectory` holds the executable; the library and the settings file live there.
+    // `runDirectory` holds the executable; the library and the settings file
+    // live there. `starterHints` fills a library made at start-up. `scale` is
+    // the panel's, owned by the panel.
     Lifecycle(std::filesystem::path runDirectory, const TextCodec& codec, PanelView& panel,
-              Messages& messages);
+              Messages& messages, StarterHints& starterHints, const DpiScale& scale);
     Lifecycle(const Lifecycle&) = delete;
     Lifecycle& operator=(const Lifecycle&) = delete;
 
-    LifecycleSeams seams;
-
-    // The start-up sequence, once the panel and its controls exist. False when
-    // the library could not be opened or is damaged: the message has been
-    // shown, nothing was written, and the program is to end.
-    bool startUp();
+    // Start-up, once the panel and its controls exist. A missing library is
+    // made, with the starter hint words; then it is opened and its pages
+    // checked. False when it could not be opened or is damaged: the message
+    // has been shown, nothing was written, and the program is to end.
+    bool openLibrary();
+    // Start-up, once the command tree has been read: false, as openLibrary,
+    // when the reading failed. Otherwise notes a library that cannot be
+    // written and applies the settings; `createHintPopup` runs at its step
+    // among them, whatever they say.
+    bool applySettings(const std::function<void()>& createHintPopup);
+    // The last step of start-up: the pointer watch and the tray icon; the panel runs.
+    void beginRunning();
     // What the user should know once the panel shows (a library that cannot
     // be written, ...), one line each; empty when all is well.
     const std::vector<std::string>& notices() const { return notices_; }
     // A notice of a start-up step the panel runs itself.
     void addNotice(std::string notice) { notices_.push_back(std::move(notice)); }
-    // Every activation of the panel; only the first one acts.
-    void onActivated();
-    // A left click shows the panel; a right click opens the tray menu.
-    void onTrayEvent(TrayEvent event);
-    // The tray icon calls the panel up: shown, restored when minimized, in
-    // front and out of its strip, with the shrink timer left stopped.
-    void callUpPanel();
-    // The pointer moved over the panel or one of its controls.
-    void onPointerOverPanel();
-    // The shut-down sequence, when the panel is about to be destroyed. Does
-    // nothing unless start-up succeeded, and runs once.
-    void shutDown();
+    // Every activation of the panel; only the first one acts. True when the
+    // description window was open at the last shut-down ("提示窗"): it opens again.
+    bool onActivated();
+    // A left click calls the panel up; a right click opens the tray menu.
+    // True when the panel was called up: it is to come out of its strip.
+    bool onTrayEvent(TrayEvent event);
+    // The tray icon calls the panel up: shown, restored when minimized and in
+    // front. True when it did: the panel is to come out of its strip.
+    bool callUpPanel();
+    // Shut-down, when the panel is about to be destroyed: closes the library
+    // and keeps `selectedCategory` (the 序号 of the category holding the
+    // tree's selection; nullopt keeps the saved one). False, doing nothing,
+    // unless start-up succeeded and this is the first call.
+    bool closeLibrary(std::optional<int> selectedCategory);
+    // The last step of shut-down: the panel's place, where the user left it.
+    // `placeBeforeShrink` is where a panel shrunk at an edge was before it
+    // shrank; nullopt leaves the saved place as it is.
+    void savePanelPlace(std::optional<Point> placeBeforeShrink);
 
     Stage stage() const { return stage_; }
     const std::filesystem::path& runDirectory() const { return runDirectory_; }
@@ -104,12 +96,8 @@ public:
     settings::SettingsFile& settings() { return settingsFile_; }
     settings::Options& options() { return options_; }
     settings::PanelGeometry& geometry() { return geometry_; }
-    // The scale of the panel's monitor; designed sizes become pixels by it.
-    DpiScale& scale() { return scale_; }
-    const DpiScale& scale() const { return scale_; }
 
 private:
-    static void run(const std::function<void()>& step);
     // Closes the library and ends the start-up with the damage message.
     bool refuseDamagedLibrary();
     void noteIfLibraryCannotBeWritten();
@@ -117,14 +105,16 @@ private:
     std::filesystem::path runDirectory_;
     // Fixed with the run directory, before anything can read the file.
     std::filesystem::path settingsPath_;
+    const TextCodec& codec_;
     PanelView& panel_;
     Messages& messages_;
+    StarterHints& starterHints_;
+    const DpiScale& scale_;
     settings::IniFile ini_;
     settings::SettingsFile settingsFile_;
     store::Library library_;
     settings::Options options_;
     settings::PanelGeometry geometry_;
-    DpiScale scale_;
     Stage stage_ = Stage::Starting;
     bool activatedBefore_ = false;
     std::vector<std::string> notices_;

@@ -3,7 +3,6 @@
 #include <optional>
 #include <utility>
 
-#include "hints/hint_words_file.h"
 #include "platform/utf8_path.h"
 #include "shell/about_window.h"
 #include "tree/tree_loader.h"
@@ -17,57 +16,39 @@ Panel::Panel(std::filesystem::path runDirectory, const PanelPlatform& platform)
       forms_(platform.forms),
       system_(platform.system),
       timers_(platform.timers),
-      lifecycle_(std::move(runDirectory), platform.codec, platform.panel, platform.messages),
+      scale_(platform.panel.dpi()),
+      lifecycle_(std::move(runDirectory), platform.codec, platform.panel, platform.messages,
+                 platform.starterHints, scale_),
       editorLink_(platform.desktop, platform.clipboard, platform.clock, platform.codec, platform.messages,
                   timer(PanelTimer::Send)),
       codeTemplates_(editorLink_, platform.forms),
       descriptions_(platform.descriptionWindow, platform.infoBox, platform.panel, lifecycle_.settings(),
-                    lifecycle_.scale()),
+                    scale_),
       treeInteraction_(model_, lifecycle_.library(), timer(PanelTimer::ClickCheck), descriptions_,
                        platform.messages, lifecycle_.options(), editorLink_),
       mirror_(
           model_, platform.tree, treeInteraction_, [this](Point screen) { panel_.popUpCommandMenu(screen); },
           [this](TreeKey key) { onTreeKey(key); }),
       docking_(platform.panel, platform.desktop, platform.clock, timer(PanelTimer::Shrink),
-               lifecycle_.geometry(), lifecycle_.scale(), lifecycle_.settings()),
+               lifecycle_.geometry(), scale_, lifecycle_.settings()),
       typingHints_({platform.desktop, platform.keyboardHook, platform.mouseHook, platform.hintPopup,
                     platform.clock, platform.codec},
-                   lifecycle_.library(), editorLink_, lifecycle_.options(), lifecycle_.scale()),
+                   lifecycle_.library(), editorLink_, lifecycle_.options(), scale_),
       hintWords_(platform.forms, platform.messages, platform.fileDialogs, lifecycle_.library(),
                  platform.codec),
       optionSwitches_(platform.forms, platform.panel, lifecycle_.settings(), lifecycle_.options(),
                       optionMenuItems(), [this] { typingHints_.createPopupIfNeeded(); }),
+      layout_(platform.panel, scale_),
       backups_(lifecycle_.libraryPath(), platform.wallClock),
       editing_(model_, lifecycle_.library(), platform.forms, platform.messages,
                [this] { backUpBeforeChange(); }),
       transfer_(model_, lifecycle_.library(), platform.fileDialogs, platform.messages,
                 [this] { backUpBeforeChange(); }) {
-    places_ = rescaled(places_, DpiScale(), lifecycle_.scale());
-    connectSeams(platform);
+    connectFeatures();
     connectMenuCommands();
 }
 
-void Panel::connectSeams(const PanelPlatform& platform) {
-    LifecycleSeams& seams = lifecycle_.seams;
-    // Filled with nobody watching: a big library loads fastest unobserved.
-    seams.loadCommandTree = [this] {
-        tree::loadCommandTree(model_, lifecycle_.library(), lifecycle_.settings());
-    };
-    seams.selectedCategoryNumber = [this]() -> std::optional<int> {
-        const int category = model_.currentCategoryItem();
-        if (category < 0) return std::nullopt;
-        return model_.categoryNumber(category);
-    };
-    seams.showDescriptionWindow = [this] { descriptions_.show(); };
-    seams.expandPanel = [this](bool keepTimerStopped) { docking_.expandPanel(keepTimerStopped); };
-    seams.placeBeforeShrink = [this] { return docking_.placeBeforeShrink(); };
-    seams.starterHintWords = [&starterHints = platform.starterHints, &codec = platform.codec] {
-        return hints::starterHintWords(starterHints.text(), codec);
-    };
-    seams.createHintPopup = [this] { typingHints_.createPopup(); };
-    seams.installKeyboardWatcher = [this] { typingHints_.installKeyboardWatcher(); };
-    seams.removeKeyboardWatcher = [this] { typingHints_.removeKeyboardWatcher(); };
-    seams.destroyHintPopup = [this] { typingHints_.destroyPopup(); };
+void Panel::connectFeatures() {
     editorLink_.delivery().setSentHandler([this](const std::string& text, editor_link::DeliveryMode mode) {
         typingHints_.textDelivered(text, mode);
     });
@@ -121,12 +102,19 @@ void Panel::connectMenuCommands() {
          {MenuCommand::CopySelection, MenuCommand::SelectAllCopy, MenuCommand::ShowInNewWindow}) {
         on(command, [this, command] { descriptions_.onInfoBoxMenu(command); });
     }
-    on(MenuCommand::TrayShow, [this] { lifecycle_.callUpPanel(); });
+    on(MenuCommand::TrayShow, [this] {
+        if (lifecycle_.callUpPanel()) docking_.expandPanel(true);
+    });
     on(MenuCommand::TrayExit, [this] { panel_.close(); });
 }
 
 bool Panel::startUp() {
-    if (!lifecycle_.startUp()) return false;
+    if (!lifecycle_.openLibrary()) return false;
+    // Filled with nobody watching: a big library loads fastest unobserved.
+    tree::loadCommandTree(model_, lifecycle_.library(), lifecycle_.settings());
+    if (!lifecycle_.applySettings([this] { typingHints_.createPopup(); })) return false;
+    typingHints_.installKeyboardWatcher();
+    lifecycle_.beginRunning();
     if (std::optional<std::string> failure = backups_.backUp()) lifecycle_.addNotice(std::move(*failure));
     model_.setObserver(&mirror_);
     mirror_.rebuild();
@@ -152,9 +140,17 @@ void Panel::showNotices() {
     if (!text.empty()) descriptions_.setInfoText(text);
 }
 
+std::optional<int> Panel::selectedCategoryNumber() const {
+    const int category = model_.currentCategoryItem();
+    if (category < 0) return std::nullopt;
+    return model_.categoryNumber(category);
+}
+
 void Panel::shutDown() {
-    if (lifecycle_.stage() != Lifecycle::Stage::Running) return;
-    lifecycle_.shutDown();
+    if (!lifecycle_.closeLibrary(selectedCategoryNumber())) return;
+    typingHints_.removeKeyboardWatcher();
+    typingHints_.destroyPopup();
+    lifecycle_.savePanelPlace(docking_.placeBeforeShrink());
     mouseHook_.remove();
     for (Timer* each : timers_) each->setPeriod(0);
 }
@@ -198,22 +194,19 @@ KeyVerdict Panel::onKey(const KeyEvent& event) {
 }
 
 void Panel::onActivated() {
-    lifecycle_.onActivated();
+    if (lifecycle_.onActivated()) descriptions_.show();
 }
 
 void Panel::onTrayEvent(TrayEvent event) {
-    lifecycle_.onTrayEvent(event);
+    if (lifecycle_.onTrayEvent(event)) docking_.expandPanel(true);
 }
 
 void Panel::onPointerOverPanel() {
-    lifecycle_.onPointerOverPanel();
+    if (lifecycle_.stage() == Lifecycle::Stage::Running) docking_.onPointerOverPanel();
 }
 
 void Panel::onClientResized(int width, int height) {
-    clientWidth_ = width;
-    clientHeight_ = height;
-    places_ = layoutForClientSize(places_, width, height);
-    panel_.placeControls(places_);
+    layout_.clientResized(width, height);
     // The settings' own resize at start-up is not the user's.
     if (lifecycle_.stage() == Lifecycle::Stage::Running) docking_.onSizeChanged();
 }
@@ -223,24 +216,23 @@ void Panel::onPositionChanged() {
 }
 
 ClientSize Panel::smallestClientSize() const {
-    return shell::smallestClientSize(places_, lifecycle_.scale());
+    return layout_.smallestClientSize(scale_);
 }
 
 void Panel::onSplitterDragged(int top) {
-    places_ = layoutForSplitterAt(places_, clientHeight_, top);
-    panel_.placeControls(places_);
+    layout_.splitterDragged(top);
 }
 
 void Panel::onDpiChanged(int dpi, const Rect& suggested) {
-    const DpiScale before = lifecycle_.scale();
-    lifecycle_.scale() = DpiScale(dpi);
-    places_ = rescaled(places_, before, lifecycle_.scale());
+    const DpiScale before = scale_;
+    // The one write of the scale: every feature reads it through a reference.
+    scale_ = DpiScale(dpi);
+    layout_.rescale(before, scale_);
     // The system's rectangle keeps the panel under the pointer while it is
     // dragged across; the resize it causes lays the controls out, and the
     // layout below covers a rectangle that kept its size.
     panel_.setBounds(suggested);
-    places_ = layoutForClientSize(places_, clientWidth_, clientHeight_);
-    panel_.placeControls(places_);
+    layout_.layOutAgain();
 }
 
 void Panel::onTreeKey(TreeKey key) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string_view>
 
 #include "editor_link/editor_link.h"
@@ -114,14 +115,17 @@ public:
     editor_link::EditorLink& editorLink() { return editorLink_; }
     // The scale of the panel's monitor, for every window of the panel that
     // lays out designed sizes.
-    const DpiScale& scale() const { return lifecycle_.scale(); }
+    const DpiScale& scale() const { return scale_; }
     tree::TreeModel& commandTree() { return model_; }
     const hints::TypingHints& typingHints() const { return typingHints_; }
 
 private:
     using Handler = std::function<void()>;
     void connectMenuCommands();
-    void connectSeams(const PanelPlatform& platform);
+    // The features that tell each other of events.
+    void connectFeatures();
+    // The 序号 of the category holding the tree's selection; nullopt with no selection.
+    std::optional<int> selectedCategoryNumber() const;
     // What start-up found that the user should know, in the info box.
     void showNotices();
     void onTreeKey(TreeKey key);
@@ -135,6 +139,9 @@ private:
     FormHost& forms_;
     SystemShell& system_;
     PanelTimers timers_;
+    // The scale of the panel's monitor, for every feature that lays out
+    // designed sizes; only onDpiChanged writes it.
+    DpiScale scale_;
     Lifecycle lifecycle_;
     tree::TreeModel model_;
     editor_link::EditorLink editorLink_;
@@ -146,11 +153,8 @@ private:
     hints::TypingHints typingHints_;
     hints::HintWords hintWords_;
     settings::OptionSwitches optionSwitches_;
-    ControlPlaces places_ = kDesignedPlaces;
+    ControlLayout layout_;
     std::map<MenuCommand, Handler> menuHandlers_;
-    // The client area the places were last laid out for.
-    int clientWidth_ = 0;
-    int clientHeight_ = 0;
     AutomaticBackups backups_;
     tree::LibraryEditing editing_;
     tree::LibraryTransfer transfer_;

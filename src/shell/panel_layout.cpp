@@ -52,4 +52,31 @@ Rect centredOver(const Rect& owner, int width, int height, const Rect& workArea)
     return {left, top, width, height};
 }
 
+ControlLayout::ControlLayout(PanelView& panel, const DpiScale& scale)
+    : panel_(panel), places_(rescaled(kDesignedPlaces, DpiScale(), scale)) {}
+
+void ControlLayout::clientResized(int width, int height) {
+    clientWidth_ = width;
+    clientHeight_ = height;
+    layOutAgain();
+}
+
+void ControlLayout::splitterDragged(int top) {
+    places_ = layoutForSplitterAt(places_, clientHeight_, top);
+    panel_.placeControls(places_);
+}
+
+void ControlLayout::rescale(const DpiScale& before, const DpiScale& after) {
+    places_ = rescaled(places_, before, after);
+}
+
+void ControlLayout::layOutAgain() {
+    places_ = layoutForClientSize(places_, clientWidth_, clientHeight_);
+    panel_.placeControls(places_);
+}
+
+ClientSize ControlLayout::smallestClientSize(const DpiScale& scale) const {
+    return shell::smallestClientSize(places_, scale);
+}
+
 }  // namespace quorvane::shell

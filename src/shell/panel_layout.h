@@ -72,6 +72,33 @@ ControlPlaces layoutForSplitterAt(const ControlPlaces& current, int clientHeight
 // box's) follow the scale; the next layout fits the rest.
 ControlPlaces rescaled(const ControlPlaces& places, const DpiScale& from, const DpiScale& to);
 
+// The places of the panel's three controls, laid out on the panel at each
+// change of the client area, the splitter or the scale.
+class ControlLayout {
+public:
+    // `scale` is the panel's; the designed places are made its pixels.
+    ControlLayout(PanelView& panel, const DpiScale& scale);
+    ControlLayout(const ControlLayout&) = delete;
+    ControlLayout& operator=(const ControlLayout&) = delete;
+
+    void clientResized(int width, int height);
+    // `top` is the splitter bar's new top in client pixels.
+    void splitterDragged(int top);
+    // The panel's scale changed from `before` to `after`: the heights a
+    // resize keeps follow it. Nothing is laid out until layOutAgain.
+    void rescale(const DpiScale& before, const DpiScale& after);
+    // Lays the places out again for the last client area reported.
+    void layOutAgain();
+    ClientSize smallestClientSize(const DpiScale& scale) const;
+
+private:
+    PanelView& panel_;
+    ControlPlaces places_;
+    // The client area the places were last laid out for.
+    int clientWidth_ = 0;
+    int clientHeight_ = 0;
+};
+
 // Where a message box or dialog of `width` x `height` goes: centred over the
 // panel, moved into the work area where that would leave it (the panel may
 // sit against a screen edge, or shrunk to a strip there).

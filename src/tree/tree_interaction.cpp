@@ -38,18 +38,19 @@ TreeInteraction::TreeInteraction(TreeModel& model, store::Library& library, Time
 
 void TreeInteraction::selectionChanged(TreeItemId item, SelectionCause cause) {
     model_.followViewSelection(item);
-    // Program selections show nothing. The user's wait one timer tick, so that
-    // a double click can claim a click first; arrow keys held down then show
-    // only where they stopped.
-    if (cause != SelectionCause::Other) clickTimer_.setPeriod(kClickDelayMs);
+    step(cause == SelectionCause::Other ? ClickEvent::ProgramSelection : ClickEvent::UserSelection);
+}
+
+bool TreeInteraction::step(ClickEvent event) {
+    const ClickStep next = clickStep(click_, event, clickTimer_.period() > 0);
+    click_ = next.state;
+    if (next.timer == ClickTimerAction::Start) clickTimer_.setPeriod(kClickDelayMs);
+    if (next.timer == ClickTimerAction::Stop) clickTimer_.setPeriod(0);
+    return next.showDescription;
 }
 
 void TreeInteraction::showDescription() {
-    clickTimer_.setPeriod(0);
-    if (doubleClickSeen_) {
-        doubleClickSeen_ = false;
-        return;
-    }
+    if (!step(ClickEvent::Tick)) return;
 
     const int selected = model_.selected();
     if (selected < 0) return;
@@ -65,9 +66,7 @@ void TreeInteraction::showDescription() {
 }
 
 void TreeInteraction::doubleClicked() {
-    // Only the tick of the click that began this double click is swallowed,
-    // if it is still to come; a later click's description must show.
-    doubleClickSeen_ = clickTimer_.period() > 0;
+    step(ClickEvent::DoubleClick);
     deliverSelected();
 }
 
@@ -119,7 +118,7 @@ void TreeInteraction::findCommand() {
         if (!model_.isCommand(i) || !containsIgnoringCase(model_.label(i), *wanted)) continue;
         model_.setSelected(i);
         // As if clicked: its description follows on the click timer's tick.
-        clickTimer_.setPeriod(kClickDelayMs);
+        step(ClickEvent::UserSelection);
         return;
     }
     messages_.show("没找到命令", MessageIcon::Information);

@@ -13,6 +13,7 @@
 #include "platform/tree_control.h"
 #include "settings/options.h"
 #include "store/library.h"
+#include "tree/click_timer.h"
 #include "tree/tree_model.h"
 
 namespace quorvane::tree {
@@ -47,9 +48,12 @@ public:
     // Menu item "查找命令".
     void findCommand();
 
-    bool doubleClickSeen() const { return doubleClickSeen_; }
+    bool doubleClickSeen() const { return click_.doubleClickSeen; }
 
 private:
+    // Runs the click timer's step; true when the description is to show.
+    bool step(ClickEvent event);
+
     TreeModel& model_;
     store::Library& library_;
     Timer& clickTimer_;
@@ -58,7 +62,7 @@ private:
     const settings::Options& options_;
     editor_link::TextDeliverer& deliverer_;
 
-    bool doubleClickSeen_ = false;
+    ClickState click_;
     std::string previousLabel_;
 };
 

@@ -44,7 +44,7 @@ TEST(TargetTracker, PressesAreTakenOnTheTickNotInTheHook) {
     w.pressAt(w.classic);
     w.tracker.onTrackingTick();
     EXPECT_EQ(w.tracker.targetEditor(), w.classic);
-    EXPECT_EQ(w.tracker.lastTrackTick(), w.now);
+    EXPECT_EQ(w.tracker.lastAcceptedPress(), w.now);
 }
 
 // A quick click on a menu item of the panel that lies over an edit view: by
@@ -58,7 +58,7 @@ TEST(TargetTracker, APressCountsForTheWindowItWasMadeOnNotTheOneThereAtTheTick) 
     w.desktop.windows[w.classic].spot = w.desktop.spotOf(menu);
     w.tracker.onTrackingTick();
     EXPECT_EQ(w.tracker.targetEditor(), 0u);
-    EXPECT_EQ(w.tracker.lastTrackTick(), w.now) << "the press on the menu opened a gate";
+    EXPECT_EQ(w.tracker.lastAcceptedPress(), w.now) << "the press on the menu opened a gate";
 }
 
 // A command chosen a moment after the click, before the tick, still finds it.
@@ -99,60 +99,67 @@ TEST(TargetTracker, ClassNamesDecideTheKind) {
         w.pressOn(probe);
         EXPECT_EQ(w.tracker.targetEditor(), c.kind ? probe : w.classic);
         EXPECT_EQ(w.tracker.editorKind(), c.kind.value_or(EditorKind::ClassicView));
-        EXPECT_EQ(w.tracker.lastTrackTick(), w.now) << "every press that passes opens a new gate";
+        EXPECT_EQ(w.tracker.lastAcceptedPress(), w.now) << "every press that passes opens a new gate";
     }
 }
 
-TEST(TargetTracker, KindChangesTogetherWithTheTarget) {
-    World w;
-    w.pressOn(w.hosted);
-    EXPECT_EQ(w.tracker.targetEditor(), w.hosted);
-    EXPECT_EQ(w.tracker.editorKind(), EditorKind::HostedEditor);
-
-    w.now += kTrackingGateMs;
-    w.pressOn(w.classic);
-    EXPECT_EQ(w.tracker.targetEditor(), w.classic);
-    EXPECT_EQ(w.tracker.editorKind(), EditorKind::ClassicView);
-
-    w.now += kTrackingGateMs;
-    w.pressOn(w.other);
-    EXPECT_EQ(w.tracker.targetEditor(), w.classic);
-    EXPECT_EQ(w.tracker.editorKind(), EditorKind::ClassicView);
-}
-
-TEST(TargetTracker, TheGateCountsFromTheLastPressThatPassedAnywhere) {
-    World w;
-    w.pressOn(w.classic);
-    const std::uint32_t firstPass = w.now;
-
-    w.now += kTrackingGateMs - 1;
-    w.pressOn(w.hosted);
-    EXPECT_EQ(w.tracker.targetEditor(), w.classic) << "the second press of a quick double click";
-    EXPECT_EQ(w.tracker.lastTrackTick(), firstPass);
-
-    w.now += 1;
-    w.pressOn(w.other);
-    EXPECT_EQ(w.tracker.targetEditor(), w.classic);
-    EXPECT_EQ(w.tracker.lastTrackTick(), w.now) << "a press on any window opens a new gate";
-
-    w.now += kTrackingGateMs - 50;
-    w.pressOn(w.hosted);
-    EXPECT_EQ(w.tracker.targetEditor(), w.classic);
-    w.now += 50;
-    w.pressOn(w.hosted);
-    EXPECT_EQ(w.tracker.targetEditor(), w.hosted);
-}
-
-TEST(TargetTracker, GateHoldsAcrossTheCounterWrap) {
-    World w;
-    w.now = 0xFFFF'FFFFu - 99;
-    w.pressOn(w.classic);
-    w.now += kTrackingGateMs - 1;  // the counter has wrapped to 99
-    w.pressOn(w.hosted);
-    EXPECT_EQ(w.tracker.targetEditor(), w.classic);
-    w.now += 1;
-    w.pressOn(w.hosted);
-    EXPECT_EQ(w.tracker.targetEditor(), w.hosted);
+// The gate and the choice, one press on the state before it.
+TEST(TrackingStep, APressPassesTheGateOrChangesNothing) {
+    constexpr WindowHandle classic = 10;
+    constexpr WindowHandle hosted = 20;
+    constexpr WindowHandle other = 30;
+    constexpr TrackingState onClassic{classic, EditorKind::ClassicView, 1000};
+    // The counter wraps 199 ms after this.
+    constexpr TrackingState beforeWrap{classic, EditorKind::ClassicView, 0xFFFF'FFFFu - 99};
+    const struct {
+        const char* name;
+        TrackingState before;
+        std::uint32_t time;
+        WindowHandle window;
+        const char* windowClass;
+        TrackingState after;
+    } cases[] = {
+        {"the first press, on a classic view", {}, 1000, classic, "Afx:400000:8", onClassic},
+        {"the second press of a quick double click", onClassic, 1199, hosted, "HwndWrapper", onClassic},
+        {"just past the gate: the kind changes with the target",
+         onClassic,
+         1200,
+         hosted,
+         "HwndWrapper[x;;1]",
+         {hosted, EditorKind::HostedEditor, 1200}},
+        {"on another window: a new gate, the same target",
+         onClassic,
+         1200,
+         other,
+         "SysTreeView32",
+         {classic, EditorKind::ClassicView, 1200}},
+        {"a window gone before its class was read",
+         onClassic,
+         1200,
+         other,
+         "",
+         {classic, EditorKind::ClassicView, 1200}},
+        {"the target itself: its class is not looked at",
+         onClassic,
+         1200,
+         classic,
+         "",
+         {classic, EditorKind::ClassicView, 1200}},
+        {"across the counter's wrap, inside the gate", beforeWrap, 99, hosted, "HwndWrapper", beforeWrap},
+        {"across the counter's wrap, past the gate",
+         beforeWrap,
+         100,
+         hosted,
+         "HwndWrapper",
+         {hosted, EditorKind::HostedEditor, 100}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TrackingState after = afterPress(c.before, c.time, c.window, c.windowClass);
+        EXPECT_EQ(after.targetEditor, c.after.targetEditor);
+        EXPECT_EQ(after.editorKind, c.after.editorKind);
+        EXPECT_EQ(after.lastAcceptedPress, c.after.lastAcceptedPress);
+    }
 }
 
 // A touchpad tap, or a click made while the panel was busy: the button is up
@@ -166,7 +173,7 @@ TEST(TargetTracker, PressesBetweenTicksAreTakenInOrderWithTheGate) {
     w.pressAt(w.other);
     w.tracker.onTrackingTick();
     EXPECT_EQ(w.tracker.targetEditor(), w.hosted);
-    EXPECT_EQ(w.tracker.lastTrackTick(), w.now);
+    EXPECT_EQ(w.tracker.lastAcceptedPress(), w.now);
 
     w.now += kTrackingGateMs;
     w.pressAt(w.classic);

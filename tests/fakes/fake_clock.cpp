@@ -1,10 +1,13 @@
 #include "fakes/fake_clock.h"
 
+#include <string>
+
 namespace quorvane::fakes {
 
 void FakeTimer::setPeriod(int milliseconds) {
     // Like SetTimer on a running timer with the same period: keep the schedule.
     if (milliseconds == period_ && period_ > 0) return;
+    log.record("setPeriod " + std::to_string(milliseconds));
     period_ = milliseconds;
     if (period_ > 0) nextDue_ = clock_.now_ + static_cast<std::uint32_t>(period_);
 }
@@ -19,7 +22,9 @@ void FakeClock::waitDispatching(std::uint32_t ms) {
     runUntil(now_ + ms + 1);
 }
 
-void FakeClock::advance(std::uint32_t ms) { runUntil(now_ + ms); }
+void FakeClock::advance(std::uint32_t ms) {
+    runUntil(now_ + ms);
+}
 
 void FakeClock::runUntil(std::uint32_t target) {
     while (true) {

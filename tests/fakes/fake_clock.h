@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "fakes/call_log.h"
 #include "platform/clock.h"
 #include "platform/timer.h"
 
@@ -21,6 +22,7 @@ public:
     int period() const override { return period_; }
     // Lets a test connect the handler after both objects exist.
     void setHandler(std::function<void()> onTick) { onTick_ = std::move(onTick); }
+    CallLog log;
 
 private:
     friend class FakeClock;

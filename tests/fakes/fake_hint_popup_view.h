@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "fakes/call_log.h"
 #include "platform/hint_popup_view.h"
 
 namespace quorvane::fakes {
@@ -12,6 +13,7 @@ class FakeHintPopupView : public HintPopupView {
 public:
     void create(const HintPopupLook& l) override {
         ++creations;
+        log.record("createHintPopup");
         if (refuseCreate) return;
         look = l;
         width = l.width;
@@ -71,6 +73,7 @@ public:
     std::vector<Rect> outlines;
     std::vector<PopupPointer> pointers;
     int drags = 0;
+    CallLog log;
 };
 
 }  // namespace quorvane::fakes

@@ -1,4 +1,5 @@
 #pragma once
+#include "fakes/call_log.h"
 #include "platform/keyboard_hook.h"
 
 namespace quorvane::fakes {
@@ -9,6 +10,7 @@ public:
     bool install() override {
         ++installs;
         installed = !refuses;
+        log.record("installKeyboardHook");
         return installed;
     }
     void remove() override { installed = false; }
@@ -18,6 +20,7 @@ public:
     bool refuses = false;
     int installs = 0;
     std::uint32_t lastInput = 0;
+    CallLog log;
 };
 
 }  // namespace quorvane::fakes

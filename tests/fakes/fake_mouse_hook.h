@@ -1,4 +1,5 @@
 #pragma once
+#include "fakes/call_log.h"
 #include "platform/mouse_hook.h"
 
 namespace quorvane::fakes {
@@ -7,6 +8,7 @@ class FakeMouseHook : public MouseHook {
 public:
     bool install() override {
         installed = !refuses;
+        log.record("installMouseHook");
         return installed;
     }
     void remove() override { installed = false; }
@@ -15,6 +17,7 @@ public:
     bool installed = false;
     std::uint32_t lastEvent = 0;
     bool refuses = false;
+    CallLog log;
 };
 
 }  // namespace quorvane::fakes

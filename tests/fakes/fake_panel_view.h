@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fakes/call_log.h"
 #include "platform/panel_view.h"
 
 namespace quorvane::fakes {
@@ -52,7 +53,10 @@ public:
         changes.push_back(on ? "topmost" : "not topmost");
     }
     bool isVisible() override { return visible; }
-    void show() override { visible = true; }
+    void show() override {
+        visible = true;
+        log.record("show");
+    }
     void restore() override { minimized = false; }
     void close() override { ++closeRequests; }
     int dpi() override { return dotsPerInch; }
@@ -61,8 +65,8 @@ public:
     void setMenuChecked(int id, bool checked) override { checks[id] = checked; }
     void placeControls(const ControlPlaces& p) override { places = p; }
     void popUpCommandMenu(Point screen) override { menusAt.push_back(screen); }
-    void watchPointer() override { record("watchPointer"); }
-    void addTrayIcon() override { record("addTrayIcon"); }
+    void watchPointer() override { log.record("watchPointer"); }
+    void addTrayIcon() override { log.record("addTrayIcon"); }
     void popUpTrayMenu() override { ++trayMenus; }
 
     Rect rect{50, 50, 243, 560};
@@ -87,13 +91,7 @@ public:
     std::map<int, bool> checks;
     ControlPlaces places;
     std::vector<Point> menusAt;
-    // Where the calls that take part in the start-up order are written, when set.
-    std::vector<std::string>* log = nullptr;
-
-private:
-    void record(const char* call) {
-        if (log != nullptr) log->push_back(call);
-    }
+    CallLog log;
 };
 
 }  // namespace quorvane::fakes

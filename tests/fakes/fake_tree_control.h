@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fakes/call_log.h"
 #include "platform/tree_control.h"
 
 namespace quorvane::fakes {
@@ -32,6 +33,7 @@ public:
         items[handle] = Item{parent, id, label, image, hasButton, false, {}};
         (parent == 0 ? roots : items[parent].children).push_back(handle);
         ++inserts;
+        log.record("insert " + label);
         return handle;
     }
     void remove(TreeControlItem item) override {
@@ -137,6 +139,7 @@ public:
     TreeControlItem editing = 0;
     bool redrawOn = true;
     int inserts = 0;
+    CallLog log;
     // Labels of the items the program deleted, in order (each with its subtree).
     std::vector<std::string> removed;
 

@@ -29,18 +29,25 @@ void seedTwoCategories(PanelWorld& w) {
     w.rows.command("push_back", "追加", "1", "在末尾追加");
 }
 
-TEST(PanelStartUp, ShowsTheTreeThenStartsTheHookAndTimersThenShowsThePanel) {
+// The hint popup and the keyboard hook come with the settings; the tree is
+// shown once the library is open and the settings applied; the presses and
+// the timers start with the running panel, and the panel shows last.
+TEST(PanelStartUp, RunsItsStepsInOrderAndShowsThePanelLast) {
     PanelWorld w;
     seedTwoCategories(w);
+    std::vector<std::string> calls;
+    for (fakes::CallLog* log :
+         {&w.hintPopup.log, &w.keyboardHook.log, &w.panelView.log, &w.tree.log, &w.mouseHook.log}) {
+        log->to = &calls;
+    }
+    for (Timer* timer : w.timers) static_cast<fakes::FakeTimer*>(timer)->log.to = &calls;
     ASSERT_TRUE(w.start());
 
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"createHintPopup", "installKeyboardHook", "watchPointer", "addTrayIcon",
+                                        "insert 容器", "insert 算法", "installMouseHook", "setPeriod 30",
+                                        "setPeriod 0", "setPeriod 0", "setPeriod 50", "show"}));
     EXPECT_EQ(w.tree.outline(), "+ 容器\n  算法\n") << "only the top level goes in at first";
-    EXPECT_TRUE(w.mouseHook.installed);
-    EXPECT_EQ(periodOf(w, PanelTimer::Tracking), 30);
-    EXPECT_EQ(periodOf(w, PanelTimer::Shrink), 50);
-    EXPECT_EQ(periodOf(w, PanelTimer::Send), 0);
-    EXPECT_EQ(periodOf(w, PanelTimer::ClickCheck), 0);
-    EXPECT_TRUE(w.panelView.visible);
     EXPECT_TRUE(w.messages.shown.empty());
 }
 
@@ -108,7 +115,9 @@ TEST(PanelEvents, AResizeLaysTheControlsOutAgain) {
     PanelWorld w;
     ASSERT_TRUE(w.start());
     w.panel->onClientResized(300, 700);
-    EXPECT_EQ(w.panelView.places, shell::layoutForClientSize(shell::kDesignedPlaces, 300, 700));
+    // The info box keeps its 94 and the splitter its 4; the tree takes the
+    // rest but the pixel above it and the one below the info box.
+    EXPECT_EQ(w.panelView.places, (ControlPlaces{{0, 1, 300, 600}, {0, 601, 300, 4}, {0, 605, 300, 94}}));
 }
 
 TEST(PanelEvents, ThePressTheHookSawChoosesTheEditorThatReceivesText) {
@@ -165,10 +174,14 @@ TEST(PanelMenus, EveryMenuCommandReachesItsFeature) {
         return [text](PanelWorld& w) { return w.clipboard.pastes == std::vector<std::string>{text}; };
     };
     const auto opened = [](const char* caption) {
-        return [caption](PanelWorld& w) { return w.forms.opened.size() == 1 && w.forms.opened[0].caption == caption; };
+        return [caption](PanelWorld& w) {
+            return w.forms.opened.size() == 1 && w.forms.opened[0].caption == caption;
+        };
     };
     const auto told = [](const char* text) {
-        return [text](PanelWorld& w) { return w.messages.shown.size() == 1 && w.messages.shown[0].text == text; };
+        return [text](PanelWorld& w) {
+            return w.messages.shown.size() == 1 && w.messages.shown[0].text == text;
+        };
     };
     const auto askedForFile = [](const char* title, bool save) {
         return [title, save](PanelWorld& w) {
@@ -201,13 +214,19 @@ TEST(PanelMenus, EveryMenuCommandReachesItsFeature) {
         {MenuCommand::ConditionIfElse, pasted("if()\r\n{\r\n\t\r\n}\r\nelse\r\n{\r\n\t\r\n}\r\n")},
         {MenuCommand::ConditionIfElseIf,
          pasted("if()\r\n{\r\n\t\r\n}\r\nelse if()\r\n{\r\n\t\t\r\n}\r\nelse\r\n{\r\n\t\t\r\n}\r\n")},
-        {MenuCommand::ConditionSwitch, pasted("switch()\r\n{\r\ncase :\r\n\t\r\n\tbreak\r\ncase :\r\n\t\r\n\tbreak\r\n"
-                                              "case :\r\n\t\r\n\tbreak\r\ndefault:\r\n\t\r\n}\r\n")},
+        {MenuCommand::ConditionSwitch,
+         pasted("switch()\r\n{\r\ncase :\r\n\t\r\n\tbreak\r\ncase :\r\n\t\r\n\tbreak\r\n"
+                "case :\r\n\t\r\n\tbreak\r\ndefault:\r\n\t\r\n}\r\n")},
         {MenuCommand::UsageNote,
-         [](PanelWorld& w) { return w.messages.shown.size() == 1 && w.messages.shown[0].text == shell::kUsageNoteText; }},
-        {MenuCommand::CopySelection, [](PanelWorld& w) { return w.infoBox.calls == std::vector<std::string>{"copy"}; }},
+         [](PanelWorld& w) {
+             return w.messages.shown.size() == 1 && w.messages.shown[0].text == shell::kUsageNoteText;
+         }},
+        {MenuCommand::CopySelection,
+         [](PanelWorld& w) { return w.infoBox.calls == std::vector<std::string>{"copy"}; }},
         {MenuCommand::SelectAllCopy,
-         [](PanelWorld& w) { return w.infoBox.calls == std::vector<std::string>{"selectAll", "copy"}; }},
+         [](PanelWorld& w) {
+             return w.infoBox.calls == std::vector<std::string>{"selectAll", "copy"};
+         }},
         {MenuCommand::ShowInNewWindow, [](PanelWorld& w) { return w.descriptionWindow.shown; }},
         {MenuCommand::About, opened("关于")},
         {MenuCommand::OpenSettings, opened("系统设置")},

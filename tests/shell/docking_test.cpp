@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,77 @@ TEST(DockingRules, AResizeIsRememberedInDesignedUnitsFromAWidthOf123) {
     }
 }
 
+// What the desktop reports, as values; the monitor is a single one.
+struct TickValues final : ShrinkTickFacts {
+    bool dialogOpen() override { return dialog; }
+    bool minimized() override { return isMinimized; }
+    bool maximized() override { return isMaximized; }
+    bool normalFrame() override { return frame; }
+    Rect panel() override { return bounds; }
+    Point pointer() override { return cursor; }
+    bool leftButtonDown() override { return buttonDown; }
+    DockEdges edges() override { return dockEdgesFor({kSingle}, bounds); }
+
+    bool dialog = false;
+    bool isMinimized = false;
+    bool isMaximized = false;
+    bool frame = true;
+    Rect bounds{1035, 50, 243, 560};  // 2 px from the right edge
+    Point cursor{600, 400};           // away from the panel
+    bool buttonDown = false;
+};
+
+// One shrink tick on a panel 2 px from the right edge of a single monitor,
+// the pointer away from it unless a case says otherwise.
+TEST(DockingRules, AShrinkTickShrinksOnlyAPanelThePointerHasLeft) {
+    const Point over{1100, 300};
+    const DockState fresh{};
+    const DockState pressed{true, std::nullopt};
+    const DockState leftAt{false, Point{1035, 50}};
+    const struct {
+        const char* name;
+        DockState state;
+        std::function<void(TickValues&)> desktop;
+        ShrinkTickAction action;
+        DockState after;
+    } cases[] = {
+        {"the pointer left", fresh, [](TickValues&) {}, ShrinkTickAction::Shrink, leftAt},
+        {"a dialog of the panel is open", fresh, [](TickValues& d) { d.dialog = true; },
+         ShrinkTickAction::None, fresh},
+        {"minimized: the timer stops", fresh, [](TickValues& d) { d.isMinimized = true; },
+         ShrinkTickAction::StopTimer, fresh},
+        {"maximized", fresh, [](TickValues& d) { d.isMaximized = true; }, ShrinkTickAction::None, fresh},
+        {"the pointer over it", fresh, [&](TickValues& d) { d.cursor = over; }, ShrinkTickAction::None,
+         fresh},
+        {"the pointer over it, the button held", fresh,
+         [&](TickValues& d) {
+             d.cursor = over;
+             d.buttonDown = true;
+         },
+         ShrinkTickAction::None, pressed},
+        {"the pointer left with a press that began over it", pressed, [](TickValues&) {},
+         ShrinkTickAction::None, pressed},
+        {"back over it with the button up", pressed, [&](TickValues& d) { d.cursor = over; },
+         ShrinkTickAction::None, fresh},
+        {"away from every edge", fresh,
+         [](TickValues& d) {
+             d.bounds = {300, 50, 243, 560};
+         },
+         ShrinkTickAction::None, fresh},
+        {"without its frame: the place before the shrink stays", DockState{false, Point{7, 8}},
+         [](TickValues& d) { d.frame = false; }, ShrinkTickAction::Shrink, DockState{false, Point{7, 8}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TickValues desktop;
+        c.desktop(desktop);
+        const ShrinkTickStep step = shrinkTickStep(c.state, desktop, kMetrics96);
+        EXPECT_EQ(step.action, c.action);
+        EXPECT_EQ(step.state, c.after);
+        EXPECT_STREQ(sideName(step.side), step.action == ShrinkTickAction::Shrink ? "right" : "none");
+    }
+}
+
 // Docking on fakes: the panel reports its moves and resizes at once, as the
 // system does inside SetWindowPos, and the clock runs due timers inside the
 // waits of a slide.
@@ -395,6 +467,21 @@ TEST_F(DockingTest, TheStripSlidesOutWhenThePointerTouchesIt) {
         EXPECT_EQ(panel.changes, c.changes);
         EXPECT_EQ(panel.broughtToFront, 1);
         EXPECT_EQ(shrinkTimer.period(), kShrinkPeriodMs) << "re-armed";
+    }
+}
+
+TEST_F(DockingTest, ThePointerOverTheStripSlidesItOutUnlessThePanelIsMinimized) {
+    for (const bool minimized : {false, true}) {
+        SCOPED_TRACE(minimized ? "minimized" : "shown");
+        panel.rect = {1278, 50, 2, 560};
+        panel.normalFrame = false;
+        panel.minimized = minimized;
+        shrinkTimer.setPeriod(0);
+
+        docking.onPointerOverPanel();
+
+        EXPECT_EQ(panel.rect, minimized ? (Rect{1278, 50, 2, 560}) : (Rect{1037, 50, 243, 560}));
+        EXPECT_EQ(shrinkTimer.period(), minimized ? 0 : kShrinkPeriodMs);
     }
 }
 

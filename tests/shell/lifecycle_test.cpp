@@ -13,6 +13,7 @@
 #include "fakes/damaged_page.h"
 #include "fakes/fake_messages.h"
 #include "fakes/fake_panel_view.h"
+#include "fakes/fake_starter_hints.h"
 #include "fakes/fake_text_codec.h"
 #include "fakes/temp_dir.h"
 #include "fakes/unprivileged.h"
@@ -34,44 +35,40 @@ void writeBytes(const fs::path& path, const std::string& bytes) {
 }
 
 // A fresh world per test: the panel starts away from its designed place so
-// that applying the settings shows, and every seam writes to `log`.
+// that applying the settings shows. The fixture plays the panel: it runs the
+// lifecycle's steps in the panel's order and logs its own steps between them.
 class LifecycleTest : public ::testing::Test {
 protected:
     LifecycleTest() {
         panel.rect = {0, 0, 100, 100};
-        panel.log = &log;
+        panel.log.to = &log;
+        starterHints.list.clear();
     }
 
     Lifecycle& make(const fs::path& runDirectory) {
-        life = std::make_unique<Lifecycle>(runDirectory, codec, panel, messages);
-        LifecycleSeams& seams = life->seams;
-        seams.loadCommandTree = [this] {
-            log.push_back(life->library().isOpen() ? "loadCommandTree" : "loadCommandTree without library");
-            panelWhenTreeLoaded = panel.rect;
-        };
-        seams.createHintPopup = [this] { log.push_back("createHintPopup"); };
-        seams.installKeyboardWatcher = [this] { log.push_back("installKeyboardWatcher"); };
-        seams.showDescriptionWindow = [this] { log.push_back("showDescriptionWindow"); };
-        seams.expandPanel = [this](bool keepTimerStopped) {
-            log.push_back(std::string("expandPanel(") + (keepTimerStopped ? "true" : "false") + ")");
-        };
-        seams.selectedCategoryNumber = [this] {
-            log.push_back(life->library().isOpen() ? "selectedCategory while open" : "selectedCategory");
-            return selectedCategory;
-        };
-        seams.removeKeyboardWatcher = [this] { log.push_back("removeKeyboardWatcher"); };
-        seams.destroyHintPopup = [this] {
-            log.push_back("destroyHintPopup");
-            leftWhenPopupDestroyed = setting("shezhi", "横坐标");
-        };
+        life = std::make_unique<Lifecycle>(runDirectory, codec, panel, messages, starterHints, scale);
         return *life;
+    }
+    bool startUp(Lifecycle& lifecycle) {
+        if (!lifecycle.openLibrary()) return false;
+        log.push_back(lifecycle.library().isOpen() ? "loadCommandTree" : "loadCommandTree without library");
+        panelWhenTreeLoaded = panel.rect;
+        if (!lifecycle.applySettings([this] { log.push_back("createHintPopup"); })) return false;
+        lifecycle.beginRunning();
+        return true;
+    }
+    void shutDown(Lifecycle& lifecycle) {
+        if (!lifecycle.closeLibrary(selectedCategory)) return;
+        log.push_back(lifecycle.library().isOpen() ? "destroyHintPopup while open" : "destroyHintPopup");
+        leftWhenPopupDestroyed = setting("shezhi", "横坐标");
+        lifecycle.savePanelPlace(placeBeforeShrink);
     }
     Lifecycle& make() { return make(dir.path()); }
 
     // Starts in the temp dir and forgets the start-up's own log lines.
     Lifecycle& started() {
         Lifecycle& lifecycle = make();
-        EXPECT_TRUE(lifecycle.startUp());
+        EXPECT_TRUE(startUp(lifecycle));
         log.clear();
         return lifecycle;
     }
@@ -89,9 +86,12 @@ protected:
     fakes::FakeTextCodec codec;
     fakes::FakePanelView panel;
     fakes::FakeMessages messages;
+    fakes::FakeStarterHints starterHints;
+    DpiScale scale{96};
     std::unique_ptr<Lifecycle> life;
     std::vector<std::string> log;
     std::optional<int> selectedCategory;
+    std::optional<Point> placeBeforeShrink;
     Rect panelWhenTreeLoaded;
     std::string leftWhenPopupDestroyed;
 };
@@ -102,12 +102,11 @@ TEST_F(LifecycleTest, FirstStartCreatesTheLibraryAndAppliesTheDefaults) {
     Lifecycle& lifecycle = make();
     EXPECT_EQ(lifecycle.settingsPath(), settingsFile());
 
-    ASSERT_TRUE(lifecycle.startUp());
+    ASSERT_TRUE(startUp(lifecycle));
 
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(lifecycle.stage(), Lifecycle::Stage::Running);
-    EXPECT_EQ(log, (Log{"loadCommandTree", "createHintPopup", "installKeyboardWatcher", "watchPointer",
-                        "addTrayIcon"}));
+    EXPECT_EQ(log, (Log{"loadCommandTree", "createHintPopup", "watchPointer", "addTrayIcon"}));
     // The tree is loaded before the settings move the panel.
     EXPECT_EQ(panelWhenTreeLoaded, (Rect{0, 0, 100, 100}));
     EXPECT_EQ(panel.rect, (Rect{50, 50, 243, 560}));
@@ -134,7 +133,7 @@ TEST_F(LifecycleTest, AnExistingLibraryIsOpenedNotReplaced) {
         ASSERT_TRUE(connection.execute("insert into [命令表]([命令],[说明]) values ('printf','')"));
     }
     Lifecycle& lifecycle = make();
-    ASSERT_TRUE(lifecycle.startUp());
+    ASSERT_TRUE(startUp(lifecycle));
 
     std::vector<std::string> words;
     ASSERT_TRUE(lifecycle.library().readHintWords(
@@ -150,7 +149,7 @@ TEST_F(LifecycleTest, StartUpAppliesTheRememberedPlaceAndOptionsWithoutWriting) 
     const std::string before = fileBytes(settingsFile());
     Lifecycle& lifecycle = make();
 
-    ASSERT_TRUE(lifecycle.startUp());
+    ASSERT_TRUE(startUp(lifecycle));
 
     EXPECT_EQ(panel.rect, (Rect{7, 50, 300, 560}));
     EXPECT_FALSE(lifecycle.options().autoSemicolon);
@@ -195,10 +194,10 @@ TEST_F(LifecycleTest, AnUnopenableLibraryEndsTheProgramAndChangesNothing) {
         const std::string libraryBefore = fileBytes(library);
         Lifecycle& lifecycle = make(runDirectory);
 
-        EXPECT_FALSE(lifecycle.startUp());
-        lifecycle.onActivated();
-        lifecycle.onTrayEvent(TrayEvent::LeftButtonUp);
-        lifecycle.shutDown();
+        EXPECT_FALSE(startUp(lifecycle));
+        EXPECT_FALSE(lifecycle.onActivated());
+        EXPECT_FALSE(lifecycle.onTrayEvent(TrayEvent::LeftButtonUp));
+        shutDown(lifecycle);
 
         ASSERT_EQ(messages.shown.size(), 1u);
         EXPECT_EQ(messages.shown[0].text, "打开命令数据库失败");
@@ -235,8 +234,8 @@ TEST_F(LifecycleTest, ADamagedLibraryEndsTheProgramWithItsPathAndIsNotTouched) {
     const std::string before = fileBytes(libraryFile());
 
     Lifecycle& lifecycle = make();
-    EXPECT_FALSE(lifecycle.startUp());
-    lifecycle.shutDown();
+    EXPECT_FALSE(startUp(lifecycle));
+    shutDown(lifecycle);
 
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "命令数据库已损坏\r\n" + libraryFile().string());
@@ -274,9 +273,9 @@ TEST_F(LifecycleTest, ALibraryThatCannotBeWrittenIsNotedOnce) {
             // Root writes whatever the permissions say: the check runs as nobody.
             fakes::Unprivileged asNobody;
             Lifecycle& lifecycle = make(temp.path());
-            ASSERT_TRUE(lifecycle.startUp());
+            ASSERT_TRUE(startUp(lifecycle));
             notices = lifecycle.notices();
-            lifecycle.shutDown();
+            shutDown(lifecycle);
             life.reset();
         }
         fs::permissions(temp.path(), fs::perms::all);
@@ -301,10 +300,8 @@ TEST_F(LifecycleTest, FirstActivationReopensTheDescriptionWindowOnlyForExactlyTr
         if (c.stored) preset("shezhi", "提示窗", c.stored);
         Lifecycle& lifecycle = started();
 
-        lifecycle.onActivated();
-        lifecycle.onActivated();
-
-        EXPECT_EQ(log, c.reopens ? Log{"showDescriptionWindow"} : Log{});
+        EXPECT_EQ(lifecycle.onActivated(), c.reopens);
+        EXPECT_FALSE(lifecycle.onActivated()) << "only the first activation acts";
     }
 }
 
@@ -320,13 +317,13 @@ TEST_F(LifecycleTest, TrayIconClicks) {
         bool minimizedAfter;
         int broughtToFront;
         int trayMenus;
-        Log log;
+        bool calledUp;  // the panel is to come out of its strip
     } cases[] = {
-        {"left, hidden", TrayEvent::LeftButtonUp, false, false, true, false, 1, 0, {"expandPanel(true)"}},
-        {"left, shown", TrayEvent::LeftButtonUp, true, false, true, false, 1, 0, {"expandPanel(true)"}},
-        {"left, minimized", TrayEvent::LeftButtonUp, true, true, true, false, 1, 0, {"expandPanel(true)"}},
-        {"double", TrayEvent::DoubleClick, false, true, false, true, 0, 0, {}},
-        {"right", TrayEvent::RightButton, true, true, true, true, 0, 1, {}},
+        {"left, hidden", TrayEvent::LeftButtonUp, false, false, true, false, 1, 0, true},
+        {"left, shown", TrayEvent::LeftButtonUp, true, false, true, false, 1, 0, true},
+        {"left, minimized", TrayEvent::LeftButtonUp, true, true, true, false, 1, 0, true},
+        {"double", TrayEvent::DoubleClick, false, true, false, true, 0, 0, false},
+        {"right", TrayEvent::RightButton, true, true, true, true, 0, 1, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -335,30 +332,14 @@ TEST_F(LifecycleTest, TrayIconClicks) {
         panel.minimized = c.minimizedBefore;
         panel.broughtToFront = 0;
         panel.trayMenus = 0;
-        // The panel is shown, restored and in front before it slides out.
-        lifecycle.seams.expandPanel = [this](bool keepTimerStopped) {
-            EXPECT_TRUE(panel.visible);
-            EXPECT_FALSE(panel.minimized);
-            EXPECT_EQ(panel.broughtToFront, 1);
-            log.push_back(std::string("expandPanel(") + (keepTimerStopped ? "true" : "false") + ")");
-        };
 
-        lifecycle.onTrayEvent(c.event);
+        EXPECT_EQ(lifecycle.onTrayEvent(c.event), c.calledUp);
 
         EXPECT_EQ(panel.visible, c.visibleAfter);
         EXPECT_EQ(panel.minimized, c.minimizedAfter);
         EXPECT_EQ(panel.broughtToFront, c.broughtToFront);
         EXPECT_EQ(panel.trayMenus, c.trayMenus);
-        EXPECT_EQ(log, c.log);
     }
-}
-
-TEST_F(LifecycleTest, PointerOverThePanelExpandsItUnlessMinimized) {
-    Lifecycle& lifecycle = started();
-    lifecycle.onPointerOverPanel();
-    panel.minimized = true;
-    lifecycle.onPointerOverPanel();
-    EXPECT_EQ(log, Log{"expandPanel(false)"});
 }
 
 TEST_F(LifecycleTest, ShutDownClosesTheLibraryThenSavesTheCategoryAndPosition) {
@@ -367,9 +348,9 @@ TEST_F(LifecycleTest, ShutDownClosesTheLibraryThenSavesTheCategoryAndPosition) {
     selectedCategory = 12;
     panel.rect = {-300, 400, 243, 560};
 
-    lifecycle.shutDown();
+    shutDown(lifecycle);
 
-    EXPECT_EQ(log, (Log{"selectedCategory", "removeKeyboardWatcher", "destroyHintPopup"}));
+    EXPECT_EQ(log, (Log{"destroyHintPopup"})) << "the library is closed first";
     EXPECT_FALSE(lifecycle.library().isOpen());
     EXPECT_EQ(setting("xitong", "kuozhanxiang"), "12");
     // The position is the last thing written.
@@ -384,7 +365,7 @@ TEST_F(LifecycleTest, ShutDownWithNothingSelectedKeepsTheSavedCategory) {
     preset("xitong", "kuozhanxiang", "5");
     Lifecycle& lifecycle = started();
 
-    lifecycle.shutDown();
+    shutDown(lifecycle);
 
     EXPECT_EQ(setting("xitong", "kuozhanxiang"), "5");
 }
@@ -414,14 +395,14 @@ TEST_F(LifecycleTest, ShutDownSavesThePositionOnlyOfANormalPanel) {
         preset("shezhi", "横坐标", "11");
         preset("shezhi", "纵坐标", "22");
         Lifecycle& lifecycle = started();
-        lifecycle.seams.placeBeforeShrink = [&c] { return c.beforeShrink; };
+        placeBeforeShrink = c.beforeShrink;
         panel.rect = c.maximized ? Rect{-4, -4, 1288, 808} : Rect{300, 400, 2, 560};
         panel.restoredRect = {120, 90, 243, 560};
         panel.minimized = c.minimized;
         panel.maximized = c.maximized;
         panel.normalFrame = c.normalFrame;
 
-        lifecycle.shutDown();
+        shutDown(lifecycle);
 
         EXPECT_EQ(setting("shezhi", "横坐标"), c.left);
         EXPECT_EQ(setting("shezhi", "纵坐标"), c.top);
@@ -433,10 +414,10 @@ TEST_F(LifecycleTest, ShutDownSavesThePositionOnlyOfANormalPanel) {
 
 TEST_F(LifecycleTest, ShutDownRunsOnce) {
     Lifecycle& lifecycle = started();
-    lifecycle.shutDown();
-    lifecycle.shutDown();
-    lifecycle.onTrayEvent(TrayEvent::LeftButtonUp);
-    EXPECT_EQ(log, (Log{"selectedCategory", "removeKeyboardWatcher", "destroyHintPopup"}));
+    shutDown(lifecycle);
+    shutDown(lifecycle);
+    EXPECT_FALSE(lifecycle.onTrayEvent(TrayEvent::LeftButtonUp));
+    EXPECT_EQ(log, (Log{"destroyHintPopup"}));
 }
 
 }  // namespace
