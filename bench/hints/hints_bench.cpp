@@ -95,7 +95,8 @@ struct HintsWorld {
     hints::TypingHints hints;
 
     explicit HintsWorld(store::Library& library)
-        : hints({desktop, keyboardHook, mouseHook, popup, clock, codec}, library, editorLink, options, scale) {
+        : hints({desktop, keyboardHook, mouseHook, popup, clock, codec}, library, editorLink, options,
+                scale) {
         const WindowHandle editor = desktop.addWindow("Afx:400000:8");
         desktop.focused = editor;
         desktop.hasCaret = true;
