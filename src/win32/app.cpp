@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "shell/menu_layout.h"
+
 namespace quorvane::win32 {
 
 struct App::Parts {

@@ -13,6 +13,7 @@
 #include "fakes/file_bytes.h"
 #include "store/library_backup.h"
 #include "store/library_document.h"
+#include "tree/category_window.h"
 
 namespace quorvane::testing {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "panel_world.h"
 #include "shell/docking.h"
+#include "shell/lifecycle.h"
 
 namespace quorvane::testing {
 namespace {

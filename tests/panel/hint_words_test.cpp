@@ -9,6 +9,7 @@
 
 #include "hints/hint_entry_window.h"
 #include "panel_world.h"
+#include "shell/lifecycle.h"
 
 namespace quorvane::testing {
 namespace {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "editor_link/target_tracker.h"
 #include "fakes/fake_clipboard.h"
 #include "fakes/fake_clock.h"
 #include "fakes/fake_description_window.h"
@@ -29,6 +30,7 @@
 #include "fakes/temp_dir.h"
 #include "settings/ini_file.h"
 #include "settings/settings_keys.h"
+#include "shell/menu_layout.h"
 #include "shell/panel.h"
 #include "store/db_connection.h"
 #include "store/library_file.h"
@@ -66,9 +68,9 @@ public:
     // The panel and its start-up; false when the program is to end.
     bool start() {
         panel = std::make_unique<shell::Panel>(
-            dir.path(), shell::PanelPlatform{desktop, clipboard, clock, codec, messages, panelView, tree, infoBox,
-                                             descriptionWindow, forms, mouseHook, system, timers, keyboardHook,
-                                             hintPopup, starterHints, fileDialogs, wallClock});
+            dir.path(), shell::PanelPlatform{desktop, clipboard, clock, codec, messages, panelView, tree,
+                                             infoBox, descriptionWindow, forms, mouseHook, system, timers,
+                                             keyboardHook, hintPopup, starterHints, fileDialogs, wallClock});
         tree.events = &panel->treeEvents();
         // The first layout, as the window layer reports the client area it was created with.
         panel->onClientResized(panelView.rect.width, panelView.rect.height);

@@ -9,6 +9,7 @@
 #include "fakes/unprivileged.h"
 #include "panel_world.h"
 #include "settings/settings_window.h"
+#include "shell/lifecycle.h"
 
 namespace quorvane::testing {
 namespace {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "panel_world.h"
+#include "tree/tree_model.h"
 
 namespace quorvane::testing {
 namespace {

@@ -12,10 +12,13 @@
 #include <utility>
 #include <vector>
 
+#include "editor_link/text_deliverer.h"
 #include "fakes/fake_editor.h"
 #include "fakes/us_keyboard.h"
+#include "hints/typing_hints.h"
 #include "panel_world.h"
 #include "settings/ini_file.h"
+#include "shell/lifecycle.h"
 #include "store/library_file.h"
 
 namespace quorvane::testing {
