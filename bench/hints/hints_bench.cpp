@@ -89,7 +89,7 @@ struct HintsWorld {
     fakes::FakeKeyboardHook keyboardHook;
     fakes::FakeMouseHook mouseHook;
     fakes::FakeHintPopupView popup;
-    editor_link::EditorLink editorLink{desktop, clipboard, clock, codec, messages, clock.makeTimer()};
+    editor_link::EditorLink editorLink{{desktop, clipboard, clock, codec, messages}, clock.makeTimer()};
     settings::Options options{.hintsEnabled = true, .cursorTracking = true};
     DpiScale scale;
     hints::TypingHints hints;

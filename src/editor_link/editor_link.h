@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "editor_link/editor_link_platform.h"
 #include "editor_link/target_tracker.h"
 #include "editor_link/text_deliverer.h"
 #include "editor_link/text_delivery.h"
@@ -14,10 +15,10 @@ namespace quorvane::editor_link {
 class EditorLink : public TextDeliverer {
 public:
     // `sendTimer` stays stopped until a delivery is accepted.
-    EditorLink(Desktop& desktop, Clipboard& clipboard, Clock& clock, const TextCodec& codec,
-               Messages& messages, Timer& sendTimer)
-        : tracker_(desktop, clock),
-          delivery_(tracker_, desktop, clipboard, clock, codec, messages, sendTimer) {}
+    EditorLink(const EditorLinkPlatform& platform, Timer& sendTimer)
+        : tracker_(platform.desktop, platform.clock),
+          delivery_(tracker_, platform.desktop, platform.clipboard, platform.clock, platform.codec,
+                    platform.messages, sendTimer) {}
 
     void leftButtonPressed(ButtonPress press) { tracker_.leftButtonPressed(std::move(press)); }
     void onTrackingTick() { tracker_.onTrackingTick(); }

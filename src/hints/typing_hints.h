@@ -11,29 +11,13 @@
 #include "editor_link/editor_link.h"
 #include "hints/hint_lookup.h"
 #include "hints/hint_popup.h"
+#include "hints/hints_platform.h"
 #include "hints/keystroke_watcher.h"
 #include "hints/line_tracker.h"
-#include "platform/clock.h"
-#include "platform/desktop.h"
-#include "platform/hint_popup_view.h"
-#include "platform/keyboard_hook.h"
-#include "platform/mouse_hook.h"
-#include "platform/text_codec.h"
 #include "settings/options.h"
 #include "store/library.h"
 
 namespace quorvane::hints {
-
-// Everything of the desktop the typing hints use. All outlive TypingHints.
-struct HintsPlatform {
-    Desktop& desktop;
-    KeyboardHook& keyboardHook;
-    // Tells the mouse's input from keys the keyboard hook missed.
-    MouseHook& mouseHook;
-    HintPopupView& popupView;
-    Clock& clock;
-    const TextCodec& codec;
-};
 
 class TypingHints final : public HintPopupEvents {
 public:

@@ -93,10 +93,9 @@ FormLayout aboutForm() {
             }};
 }
 
-void showAboutWindow(FormHost& forms, SystemShell& system, Messages& messages,
-                     const std::filesystem::path& runDirectory) {
-    AboutWindow about(system, messages, runDirectory);
-    forms.run(aboutForm(), about);
+void showAboutWindow(const AboutPlatform& platform, const std::filesystem::path& runDirectory) {
+    AboutWindow about(platform.system, platform.messages, runDirectory);
+    platform.forms.run(aboutForm(), about);
 }
 
 }  // namespace quorvane::shell

@@ -6,8 +6,7 @@
 #include <filesystem>
 
 #include "platform/form.h"
-#include "platform/messages.h"
-#include "platform/system_shell.h"
+#include "shell/window_platforms.h"
 
 namespace quorvane::shell {
 
@@ -27,7 +26,6 @@ inline constexpr int Ok = 1;
 FormLayout aboutForm();
 
 // Shows the window modally; returns when it has closed.
-void showAboutWindow(FormHost& forms, SystemShell& system, Messages& messages,
-                     const std::filesystem::path& runDirectory);
+void showAboutWindow(const AboutPlatform& platform, const std::filesystem::path& runDirectory);
 
 }  // namespace quorvane::shell

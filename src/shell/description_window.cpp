@@ -8,9 +8,13 @@ void showUsageNote(Messages& messages) {
     messages.show(kUsageNoteText, MessageIcon::None, kUsageNoteTitle, MessageButtons::Ok);
 }
 
-DescriptionWindow::DescriptionWindow(DescriptionWindowView& window, InfoBoxView& infoBox, PanelView& panel,
-                                     settings::SettingsFile& settings, const DpiScale& scale)
-    : window_(window), infoBox_(infoBox), panel_(panel), settings_(settings), scale_(scale) {}
+DescriptionWindow::DescriptionWindow(const DescriptionPlatform& platform, settings::SettingsFile& settings,
+                                     const DpiScale& scale)
+    : window_(platform.window),
+      infoBox_(platform.infoBox),
+      panel_(platform.panel),
+      settings_(settings),
+      scale_(scale) {}
 
 void DescriptionWindow::show() {
     const bool newlyCreated = !window_.exists();

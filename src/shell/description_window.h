@@ -3,12 +3,11 @@
 // window's remembered open state ("提示窗"), its place below the panel, the
 // info box's popup menu "编框", and the usage note of the help menu.
 #include "platform/description_view.h"
-#include "platform/description_window_view.h"
 #include "platform/dpi_scale.h"
 #include "platform/messages.h"
-#include "platform/panel_view.h"
 #include "settings/settings_file.h"
 #include "shell/menu_layout.h"
+#include "shell/window_platforms.h"
 
 namespace quorvane::shell {
 
@@ -25,8 +24,8 @@ void showUsageNote(Messages& messages);
 class DescriptionWindow final : public DescriptionView {
 public:
     // `scale` is the panel's, read whenever the window is made.
-    DescriptionWindow(DescriptionWindowView& window, InfoBoxView& infoBox, PanelView& panel,
-                      settings::SettingsFile& settings, const DpiScale& scale);
+    DescriptionWindow(const DescriptionPlatform& platform, settings::SettingsFile& settings,
+                      const DpiScale& scale);
     DescriptionWindow(const DescriptionWindow&) = delete;
     DescriptionWindow& operator=(const DescriptionWindow&) = delete;
 

@@ -130,11 +130,11 @@ private:
     Docking& docking_;
 };
 
-Docking::Docking(PanelView& panel, Desktop& desktop, Clock& clock, Timer& shrinkTimer,
-                 settings::PanelGeometry& geometry, const DpiScale& scale, settings::SettingsFile& settings)
-    : panel_(panel),
-      desktop_(desktop),
-      clock_(clock),
+Docking::Docking(const DockingPlatform& platform, Timer& shrinkTimer, settings::PanelGeometry& geometry,
+                 const DpiScale& scale, settings::SettingsFile& settings)
+    : panel_(platform.panel),
+      desktop_(platform.desktop),
+      clock_(platform.clock),
       shrinkTimer_(shrinkTimer),
       geometry_(geometry),
       scale_(scale),

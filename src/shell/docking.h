@@ -10,14 +10,12 @@
 #include <optional>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/desktop.h"
 #include "platform/dpi_scale.h"
-#include "platform/panel_view.h"
 #include "platform/timer.h"
 #include "platform/types.h"
 #include "settings/options.h"
 #include "settings/settings_file.h"
+#include "shell/docking_platform.h"
 #include "shell/panel_layout.h"
 
 namespace quorvane::shell {
@@ -128,8 +126,8 @@ ShrinkTickStep shrinkTickStep(DockState state, ShrinkTickFacts& facts, const Doc
 class Docking {
 public:
     // All outlive the Docking; `geometry` and `scale` are read afresh at every event.
-    Docking(PanelView& panel, Desktop& desktop, Clock& clock, Timer& shrinkTimer,
-            settings::PanelGeometry& geometry, const DpiScale& scale, settings::SettingsFile& settings);
+    Docking(const DockingPlatform& platform, Timer& shrinkTimer, settings::PanelGeometry& geometry,
+            const DpiScale& scale, settings::SettingsFile& settings);
     Docking(const Docking&) = delete;
     Docking& operator=(const Docking&) = delete;
 

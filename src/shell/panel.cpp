@@ -51,8 +51,7 @@ struct Panel::Features {
     PanelView& panel;
     Messages& messages;
     MouseHook& mouseHook;
-    FormHost& forms;
-    SystemShell& system;
+    AboutPlatform about;
     PanelTimers timers;
     // The scale of the panel's monitor, for every feature that lays out
     // designed sizes; only onDpiChanged writes it.
@@ -79,35 +78,30 @@ Panel::Features::Features(std::filesystem::path runDirectory, const PanelPlatfor
     : panel(platform.panel),
       messages(platform.messages),
       mouseHook(platform.mouseHook),
-      forms(platform.forms),
-      system(platform.system),
+      about(platform.about),
       timers(platform.timers),
       scale(platform.panel.dpi()),
       lifecycle(std::move(runDirectory), platform.codec, platform.panel, platform.messages,
                 platform.starterHints, scale),
-      editorLink(platform.desktop, platform.clipboard, platform.clock, platform.codec, platform.messages,
-                 timer(platform.timers, PanelTimer::Send)),
+      editorLink(platform.editorLink, timer(platform.timers, PanelTimer::Send)),
       codeTemplates(editorLink, platform.forms),
-      descriptions(platform.descriptionWindow, platform.infoBox, platform.panel, lifecycle.settings(), scale),
+      descriptions(platform.descriptions, lifecycle.settings(), scale),
       treeInteraction(model, lifecycle.library(), timer(platform.timers, PanelTimer::ClickCheck),
-                      descriptions, platform.messages, lifecycle.options(), editorLink),
+                      descriptions, platform.library.messages, lifecycle.options(), editorLink),
       mirror(
-          model, platform.tree, treeInteraction, [this](Point screen) { panel.popUpCommandMenu(screen); },
-          [this](TreeKey key) { onTreeKey(key); }),
-      docking(platform.panel, platform.desktop, platform.clock, timer(platform.timers, PanelTimer::Shrink),
-              lifecycle.geometry(), scale, lifecycle.settings()),
-      typingHints({platform.desktop, platform.keyboardHook, platform.mouseHook, platform.hintPopup,
-                   platform.clock, platform.codec},
-                  lifecycle.library(), editorLink, lifecycle.options(), scale),
-      hintWords(platform.forms, platform.messages, platform.fileDialogs, lifecycle.library(), platform.codec),
+          model, platform.library.control, treeInteraction,
+          [this](Point screen) { panel.popUpCommandMenu(screen); }, [this](TreeKey key) { onTreeKey(key); }),
+      docking(platform.docking, timer(platform.timers, PanelTimer::Shrink), lifecycle.geometry(), scale,
+              lifecycle.settings()),
+      typingHints(platform.hints, lifecycle.library(), editorLink, lifecycle.options(), scale),
+      hintWords(platform.library.forms, platform.library.messages, platform.library.files,
+                lifecycle.library(), platform.codec),
       optionSwitches(platform.forms, platform.panel, lifecycle.settings(), lifecycle.options(),
                      optionMenuItems(), [this] { typingHints.createPopupIfNeeded(); }),
       layout(platform.panel, scale),
       backups(lifecycle.libraryPath(), platform.wallClock),
-      editing(model, lifecycle.library(), platform.forms, platform.messages,
-              [this] { backUpBeforeChange(); }),
-      transfer(model, lifecycle.library(), platform.fileDialogs, platform.messages,
-               [this] { backUpBeforeChange(); }) {
+      editing(model, lifecycle.library(), platform.library, [this] { backUpBeforeChange(); }),
+      transfer(model, lifecycle.library(), platform.library, [this] { backUpBeforeChange(); }) {
     connectFeatures();
     connectMenuCommands();
 }
@@ -160,7 +154,7 @@ void Panel::Features::connectMenuCommands() {
     on(MenuCommand::ExportLibrary, [this] { transfer.exportLibrary(); });
     on(MenuCommand::ImportLibrary, [this] { transfer.importLibrary(); });
     on(MenuCommand::UsageNote, [this] { showUsageNote(messages); });
-    on(MenuCommand::About, [this] { showAboutWindow(forms, system, messages, lifecycle.runDirectory()); });
+    on(MenuCommand::About, [this] { showAboutWindow(about, lifecycle.runDirectory()); });
     for (const MenuCommand command :
          {MenuCommand::CopySelection, MenuCommand::SelectAllCopy, MenuCommand::ShowInNewWindow}) {
         on(command, [this, command] { descriptions.onInfoBoxMenu(command); });

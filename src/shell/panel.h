@@ -7,31 +7,17 @@
 #include <filesystem>
 #include <memory>
 
+#include "editor_link/editor_link_platform.h"
+#include "hints/hints_platform.h"
+#include "shell/docking_platform.h"
 #include "shell/panel_layout.h"
+#include "shell/window_platforms.h"
+#include "tree/library_platform.h"
 
 namespace quorvane {
-class Clipboard;
-class Clock;
-class DescriptionWindowView;
-class Desktop;
-class FileDialogs;
-class FormHost;
-class HintPopupEvents;
-class HintPopupView;
-class InfoBoxView;
-class KeyboardHook;
-class Messages;
-class MouseHook;
 class StarterHints;
-class SystemShell;
-class TextCodec;
 class Timer;
-class TreeControl;
-class TreeControlEvents;
 class WallClock;
-struct ButtonPress;
-struct KeyEvent;
-enum class KeyVerdict;
 }  // namespace quorvane
 
 namespace quorvane::editor_link {
@@ -54,26 +40,27 @@ enum class TrayEvent;
 // through Panel::onTimer.
 using PanelTimers = std::array<Timer*, kPanelTimers.size()>;
 
-// Everything of the desktop the panel's features use. All outlive the Panel.
+// Everything of the desktop the panel uses: a bundle for each feature, and
+// what the panel itself and its smaller helpers need. All outlive the Panel.
 struct PanelPlatform {
-    Desktop& desktop;
-    Clipboard& clipboard;
-    Clock& clock;
-    const TextCodec& codec;
-    Messages& messages;
     PanelView& panel;
-    TreeControl& tree;
-    InfoBoxView& infoBox;
-    DescriptionWindowView& descriptionWindow;
-    FormHost& forms;
-    MouseHook& mouseHook;
-    SystemShell& system;
-    PanelTimers timers;
-    KeyboardHook& keyboardHook;
-    HintPopupView& hintPopup;
+    Messages& messages;
+    const TextCodec& codec;
+    // The first library's hint words, at start-up.
     StarterHints& starterHints;
-    FileDialogs& fileDialogs;
+    // Installed when the panel runs, for the editor link's tracking.
+    MouseHook& mouseHook;
+    // Names the automatic backups.
     WallClock& wallClock;
+    // The code templates' and the options' dialogs.
+    FormHost& forms;
+    PanelTimers timers;
+    editor_link::EditorLinkPlatform editorLink;
+    hints::HintsPlatform hints;
+    tree::LibraryPlatform library;
+    DockingPlatform docking;
+    DescriptionPlatform descriptions;
+    AboutPlatform about;
 };
 
 class Panel {

@@ -3,11 +3,10 @@
 // tree's keys: categories, commands, and "删除", which is either's.
 #include <functional>
 
-#include "platform/form.h"
-#include "platform/messages.h"
 #include "store/library.h"
 #include "tree/category_editing.h"
 #include "tree/command_editing.h"
+#include "tree/library_platform.h"
 #include "tree/tree_model.h"
 
 namespace quorvane::tree {
@@ -15,12 +14,12 @@ namespace quorvane::tree {
 class LibraryEditing {
 public:
     // `backUpFirst` runs before a change that removes more than one row.
-    LibraryEditing(TreeModel& model, store::Library& library, FormHost& forms, Messages& messages,
+    LibraryEditing(TreeModel& model, store::Library& library, const LibraryPlatform& platform,
                    std::function<void()> backUpFirst)
         : model_(model),
-          messages_(messages),
-          categories_(model, library, forms, messages, std::move(backUpFirst)),
-          commands_(model, library, forms, messages) {}
+          messages_(platform.messages),
+          categories_(model, library, platform.forms, platform.messages, std::move(backUpFirst)),
+          commands_(model, library, platform.forms, platform.messages) {}
 
     CategoryEditing& categories() { return categories_; }
     CommandEditing& commands() { return commands_; }

@@ -4,9 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/file_dialogs.h"
-#include "platform/messages.h"
 #include "store/library.h"
+#include "tree/library_platform.h"
 #include "tree/tree_model.h"
 
 namespace quorvane::tree {
@@ -20,12 +19,12 @@ const std::vector<FileTypeFilter>& libraryFileFilters();
 class LibraryTransfer {
 public:
     // `backUpFirst` runs once a file has passed its checks, before it is merged in.
-    LibraryTransfer(TreeModel& model, store::Library& library, FileDialogs& files, Messages& messages,
+    LibraryTransfer(TreeModel& model, store::Library& library, const LibraryPlatform& platform,
                     std::function<void()> backUpFirst)
         : model_(model),
           library_(library),
-          files_(files),
-          messages_(messages),
+          files_(platform.files),
+          messages_(platform.messages),
           backUpFirst_(std::move(backUpFirst)) {}
 
     void exportLibrary();

@@ -24,11 +24,27 @@ struct App::Parts {
                  std::make_unique<WinTimer>(app.window_, shell::PanelTimer::Send),
                  std::make_unique<WinTimer>(app.window_, shell::PanelTimer::ClickCheck),
                  std::make_unique<WinTimer>(app.window_, shell::PanelTimer::Shrink)},
-          core(app.runDirectory_,
-               shell::PanelPlatform{app.desktop_, clipboard, app.clock_, app.codec_, app.messages_,
-                                    app.panelView_, tree, infoBox, descriptionWindow, forms, mouseHook,
-                                    app.system_, timerPointers(), keyboardHook, hintPopup, app.starterHints_,
-                                    fileDialogs, wallClock}) {}
+          core(app.runDirectory_, platform(app)) {}
+
+    // For the core alone: every member it names is made before it.
+    shell::PanelPlatform platform(App& app) {
+        return {
+            .panel = app.panelView_,
+            .messages = app.messages_,
+            .codec = app.codec_,
+            .starterHints = app.starterHints_,
+            .mouseHook = mouseHook,
+            .wallClock = wallClock,
+            .forms = forms,
+            .timers = timerPointers(),
+            .editorLink = {app.desktop_, clipboard, app.clock_, app.codec_, app.messages_},
+            .hints = {app.desktop_, keyboardHook, mouseHook, hintPopup, app.clock_, app.codec_},
+            .library = {tree, forms, app.messages_, fileDialogs},
+            .docking = {app.panelView_, app.desktop_, app.clock_},
+            .descriptions = {descriptionWindow, infoBox, app.panelView_},
+            .about = {forms, app.system_, app.messages_},
+        };
+    }
 
     shell::PanelTimers timerPointers() {
         shell::PanelTimers pointers{};

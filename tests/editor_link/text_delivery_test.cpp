@@ -65,7 +65,7 @@ struct World {
     FakeMessages messages;
     FakeTimer& sendTimer = clock.makeTimer();
     FakeTimer& editorPastes = clock.makeTimer();
-    EditorLink link{desktop, clipboard, clock, codec, messages, sendTimer};
+    EditorLink link{{desktop, clipboard, clock, codec, messages}, sendTimer};
     int pasteDelayMs = 0;
 
     WindowHandle outer = desktop.addWindow("IdeMainFrame");

@@ -67,10 +67,23 @@ public:
 
     // The panel and its start-up; false when the program is to end.
     bool start() {
-        panel = std::make_unique<shell::Panel>(
-            dir.path(), shell::PanelPlatform{desktop, clipboard, clock, codec, messages, panelView, tree,
-                                             infoBox, descriptionWindow, forms, mouseHook, system, timers,
-                                             keyboardHook, hintPopup, starterHints, fileDialogs, wallClock});
+        const shell::PanelPlatform platform{
+            .panel = panelView,
+            .messages = messages,
+            .codec = codec,
+            .starterHints = starterHints,
+            .mouseHook = mouseHook,
+            .wallClock = wallClock,
+            .forms = forms,
+            .timers = timers,
+            .editorLink = {desktop, clipboard, clock, codec, messages},
+            .hints = {desktop, keyboardHook, mouseHook, hintPopup, clock, codec},
+            .library = {tree, forms, messages, fileDialogs},
+            .docking = {panelView, desktop, clock},
+            .descriptions = {descriptionWindow, infoBox, panelView},
+            .about = {forms, system, messages},
+        };
+        panel = std::make_unique<shell::Panel>(dir.path(), platform);
         tree.events = &panel->treeEvents();
         // The first layout, as the window layer reports the client area it was created with.
         panel->onClientResized(panelView.rect.width, panelView.rect.height);

@@ -32,7 +32,7 @@ protected:
     fakes::FakeDescriptionWindowView window;
     fakes::FakeInfoBoxView infoBox;
     DpiScale scale;
-    DescriptionWindow descriptions{window, infoBox, panel, settingsFile, scale};
+    DescriptionWindow descriptions{{window, infoBox, panel}, settingsFile, scale};
 };
 
 TEST_F(DescriptionWindowTest, FirstShowLoadsBelowThePanelAndRemembersItOpen) {
@@ -100,7 +100,7 @@ TEST_F(DescriptionWindowTest, ClosingRemembersItClosedAndTheNextShowLoadsItAgain
 TEST_F(DescriptionWindowTest, OpensAndClosesEvenWhenTheSettingsCannotBeWritten) {
     settings::IniFile unwritable{dir / "missing" / "mlkpz.ini", codec};
     settings::SettingsFile unwritableSettings{unwritable};
-    DescriptionWindow withoutSettings{window, infoBox, panel, unwritableSettings, scale};
+    DescriptionWindow withoutSettings{{window, infoBox, panel}, unwritableSettings, scale};
 
     withoutSettings.show();
     EXPECT_TRUE(window.shown);
@@ -144,7 +144,7 @@ TEST_F(DescriptionWindowTest, InfoBoxMenuItems) {
     for (const Case& c : cases) {
         fakes::FakeInfoBoxView box;
         fakes::FakeDescriptionWindowView fresh;
-        DescriptionWindow subject{fresh, box, panel, settingsFile, scale};
+        DescriptionWindow subject{{fresh, box, panel}, settingsFile, scale};
 
         EXPECT_EQ(subject.onInfoBoxMenu(c.command), c.handled) << commandId(c.command);
         EXPECT_EQ(box.calls, c.infoBoxCalls) << commandId(c.command);

@@ -301,7 +301,7 @@ protected:
     fakes::FakeTimer& shrinkTimer = clock.makeTimer([this] { docking.onShrinkTick(); });
     settings::PanelGeometry geometry = kDefaults;
     DpiScale scale;
-    Docking docking{panel, desktop, clock, shrinkTimer, geometry, scale, settingsFile};
+    Docking docking{{panel, desktop, clock}, shrinkTimer, geometry, scale, settingsFile};
 };
 
 TEST_F(DockingTest, APanelAtAnEdgeSlidesIntoItsStripWhenThePointerLeaves) {
@@ -603,7 +603,7 @@ TEST_F(DockingTest, APanelClosedInTheMiddleOfASlideEndsTheSlide) {
         gone.normalFrame = !c.strip;
         fakes::FakeTimer& closing = clock.makeTimer();
         fakes::FakeTimer& ticks = clock.makeTimer();
-        Docking slides{gone, desktop, clock, ticks, geometry, scale, settingsFile};
+        Docking slides{{gone, desktop, clock}, ticks, geometry, scale, settingsFile};
         ticks.setHandler([&] { slides.onShrinkTick(); });
         closing.setHandler([&] {
             closing.setPeriod(0);
