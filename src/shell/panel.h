@@ -46,11 +46,11 @@ struct PanelPlatform {
     PanelView& panel;
     Messages& messages;
     const TextCodec& codec;
-    // The first library's hint words, at start-up.
+    // The hint words a new library starts with.
     StarterHints& starterHints;
     // Installed when the panel runs, for the editor link's tracking.
     MouseHook& mouseHook;
-    // Names the automatic backups.
+    // The time of the automatic backups.
     WallClock& wallClock;
     // The code templates' and the options' dialogs.
     FormHost& forms;
