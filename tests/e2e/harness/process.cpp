@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "harness/text.h"
+#include "harness/wait.h"
 
 namespace quorvane::e2e {
 
@@ -41,10 +42,19 @@ Process Process::start(const std::filesystem::path& exe, const std::vector<std::
         startup.hStdError = standardError;
     }
     PROCESS_INFORMATION info{};
-    if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, standardError != nullptr, 0, nullptr,
-                        workingDirectory.c_str(), &startup, &info))
+    DWORD error = 0;
+    // On a busy machine Wine's server now and then fails a start with an
+    // internal error that the next try does not have.
+    waitUntil([&] {
+        if (CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, standardError != nullptr, 0,
+                           nullptr, workingDirectory.c_str(), &startup, &info))
+            return true;
+        error = GetLastError();
+        return error != ERROR_INTERNAL_ERROR;
+    });
+    if (info.hProcess == nullptr)
         throw std::runtime_error("cannot start " + narrow(exe.wstring()) + " (error " +
-                                 std::to_string(GetLastError()) + ")");
+                                 std::to_string(error) + ")");
     CloseHandle(info.hThread);
     Process process;
     process.handle_ = info.hProcess;
